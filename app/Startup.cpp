@@ -1,0 +1,148 @@
+#include "Startup.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "Band.h"
+#include "Defaults.h"
+#include "IniFile.h"
+#include "LangText.h"
+#include "NumberText.h"
+#include "PortList.h"
+#include "PrintText.h"
+#include "TestData.h"
+#include "TransferPlanner.h"
+
+namespace zt {
+namespace {
+
+constexpr const char* kSetupSection = "language";
+
+Integer ReadSetupInteger(const Context& ctx, const char* key, Integer fallback)
+{
+    return TextToInt16(ini::ReadString(SetupFilePath(ctx), kSetupSection, key)).value_or(fallback);
+}
+
+void UseDotAsDecimalSeparator(Context& ctx)
+{
+    Model& m = ctx.model;
+    const auto sep = ctx.platform.locale->DecimalSeparator();
+    // A separator that cannot be read counts as ".", so the exit never sets an invalid one.
+    m.SavedDecimalSep = (sep && !sep->empty()) ? sep->substr(0, 1) : ".";
+    if (m.SavedDecimalSep != ".") ctx.platform.locale->SetDecimalSeparator(".");
+}
+
+void CheckOperatingSystem(Context& ctx)
+{
+    const auto os = ctx.platform.osVersion->Query();
+    if (!os) {
+        ctx.Messages().Show("未知操作系统", MsgButtons::Ok);
+        ctx.model.IsVistaOS = 0;
+        return;
+    }
+    ctx.model.IsVistaOS = (os->platformId == 2 && os->major == 6 && os->minor == 0) ? 1 : 0;
+}
+
+void ReadSetup(Context& ctx)
+{
+    Model& m = ctx.model;
+    const auto file = SetupFilePath(ctx);
+    m.IsFirstRun = TextToBool(ini::ReadString(file, kSetupSection, "IsFirstRun")).value_or(false) ? -1 : 0;
+    (void)ini::ReadString(file, kSetupSection, "Skin");
+    m.ComPort = ReadSetupInteger(ctx, "comPort", 0);
+    m.Handshaking = ReadSetupInteger(ctx, "Handshaking", 0);
+    m.StopBit = ReadSetupInteger(ctx, "StopBit", 1);
+    m.FactoryFres = ReadSetupInteger(ctx, "FactoryFres", 0);
+    if (m.TemplateEditMode != 0) m.IsFirstRun = 0;
+}
+
+void CheckPort(Context& ctx)
+{
+    Model& m = ctx.model;
+    if (m.IsVistaOS == 0 && !ComPortExists(*ctx.platform.serialPorts, m.ComPort))
+        m.ComPort = static_cast<Integer>(FirstComPort(*ctx.platform.serialPorts));
+    const auto file = SetupFilePath(ctx);
+    if (m.IsFirstRun) ini::WriteString(file, kSetupSection, "IsFirstRun", "0");
+    ini::WriteString(file, kSetupSection, "comPort", std::to_string(m.ComPort));
+}
+
+// Setting.ini: four 16-bit little-endian flags. They are read and then cleared
+// whatever they held; a missing file is created empty.
+void ReadFeatureFlags(Context& ctx)
+{
+    Model& m = ctx.model;
+    const auto path = SettingFilePath(ctx);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) std::ofstream(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
+    unsigned char bytes[8] = {};
+    if (in && in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
+        for (int i = 0; i < 4; ++i)
+            m.FeatureFlags[i] = static_cast<Integer>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    }
+    m.FeatureFlags = {};
+}
+
+} // namespace
+
+std::filesystem::path SetupFilePath(const Context& ctx)
+{
+    return ctx.ProgramFolder() / "language" / "mysetup.ini";
+}
+
+std::filesystem::path SettingFilePath(const Context& ctx)
+{
+    return ctx.ProgramFolder() / "Setting.ini";
+}
+
+void Main(Context& ctx, const std::function<void()>& showSplash)
+{
+    Model& m = ctx.model;
+    InitIndexRanges(m);
+    m.LogEnabled = 0;
+    m.TemplateEditMode = 0;
+    m.SilentNew = 0;
+
+    UseDotAsDecimalSeparator(ctx);
+
+    m.LangIndex = 1;
+    m.LangFileName = "english.ini";
+    m.LangFilePath = "/language/" + m.LangFileName;
+    m.EditChannelNo = 0;
+    m.PassWord.clear();
+
+    m.FmLow = 76.0;
+    m.FmHigh = 108.0;
+    m.RadioModel = ctx.variant.modelId;
+    m.DataBand = 1;
+    m.DataBandText = BandText(ctx.variant, 1);
+    m.RadioVersion = "V100";
+    m.ModelDisplayName = ModelShowName(ctx.variant, m.RadioModel);
+    ParseBandLimits(m);
+    m.ReadBlockSize = 16;
+    m.WriteBlockSize = 16;
+
+    CheckOperatingSystem(ctx);
+    ReadSetup(ctx);
+    CheckPort(ctx);
+
+    m.GridEditState = {};
+    NewData(ctx);
+    InitRadioInfoDefaults(ctx);
+    InitMessageTexts(m);
+    InitDialogButtonTexts(m);
+    InitPrintText(ctx);
+
+    if (showSplash) showSplash();
+
+    InitTestData(ctx);
+    ReadFeatureFlags(ctx);
+}
+
+void RestoreDecimalSeparator(Context& ctx)
+{
+    const std::string& sep = ctx.model.SavedDecimalSep;
+    if (!sep.empty() && sep != ".") ctx.platform.locale->SetDecimalSeparator(sep);
+}
+
+} // namespace zt

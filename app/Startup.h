@@ -1,0 +1,19 @@
+#pragma once
+#include <functional>
+
+#include "Context.h"
+
+namespace zt {
+
+// The start of the program: program-wide values, configuration, a new default
+// data set, the built-in texts, the splash window (shown through showSplash) and
+// the factory mode.
+void Main(Context& ctx, const std::function<void()>& showSplash);
+
+// Puts back the user's decimal separator saved by Main, when it was not ".".
+void RestoreDecimalSeparator(Context& ctx);
+
+std::filesystem::path SetupFilePath(const Context& ctx);
+std::filesystem::path SettingFilePath(const Context& ctx);
+
+} // namespace zt

@@ -1,0 +1,6 @@
+#include "QtProgram.h"
+
+int main(int argc, char** argv)
+{
+    return zt::RunProgram(zt::UhfVariant(), argc, argv);
+}

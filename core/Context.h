@@ -1,0 +1,19 @@
+#pragma once
+#include "Model.h"
+#include "Platform.h"
+#include "Variant.h"
+
+namespace zt {
+
+// What every routine of the program works with: the deliverable's parameters,
+// the operating-system services and the one data model.
+struct Context {
+    const Variant& variant;
+    Platform& platform;
+    Model& model;
+
+    IMessages& Messages() const { return *platform.messages; }
+    std::filesystem::path ProgramFolder() const { return platform.programFolder; }
+};
+
+} // namespace zt

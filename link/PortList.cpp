@@ -1,0 +1,37 @@
+#include "PortList.h"
+
+#include "NumberText.h"
+
+namespace zt {
+
+std::optional<int> PortNumberOf(std::string_view name)
+{
+    if (name.size() < 4 || name.substr(0, 3) != "COM") return std::nullopt;
+    const auto n = TextToInt16(name.substr(3, 3));
+    if (!n) return std::nullopt;
+    return *n;
+}
+
+bool ComPortExists(ISerialDeviceMap& ports, int number)
+{
+    for (const auto& p : ports.List())
+        if (PortNumberOf(p.name) == number) return true;
+    return false;
+}
+
+int FirstComPort(ISerialDeviceMap& ports)
+{
+    // Names of another form are passed over.
+    for (const auto& p : ports.List())
+        if (auto n = PortNumberOf(p.name)) return *n;
+    return 0;
+}
+
+std::optional<std::string> DeviceOfPort(ISerialDeviceMap& ports, int number)
+{
+    for (const auto& p : ports.List())
+        if (PortNumberOf(p.name) == number) return p.device;
+    return std::nullopt;
+}
+
+} // namespace zt

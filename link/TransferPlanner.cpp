@@ -1,0 +1,7 @@
+#include "TransferPlanner.h"
+
+namespace zt {
+
+void InitIndexRanges(Model&) {}
+
+} // namespace zt

@@ -1,0 +1,15 @@
+#include "Clock.h"
+
+#include <ctime>
+
+namespace zt {
+
+DateTime SystemClock::Now()
+{
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+} // namespace zt

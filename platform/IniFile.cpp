@@ -1,0 +1,154 @@
+#include "IniFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace zt::ini {
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::string_view Trim(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Cuts UTF-8 text after max characters without splitting a character.
+std::string CutChars(std::string_view s, std::size_t max)
+{
+    std::size_t chars = 0, i = 0;
+    while (i < s.size()) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (chars == max) break;
+            ++chars;
+        }
+        ++i;
+    }
+    return std::string(s.substr(0, i));
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file, bool* crlf)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return lines;
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (crlf) *crlf = content.find("\r\n") != std::string::npos;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) lines.front().erase(0, 3);
+    return lines;
+}
+
+// The name of a "[section]" line, or nothing when the line is no section header.
+bool SectionName(std::string_view line, std::string_view& name)
+{
+    line = Trim(line);
+    if (line.size() < 2 || line.front() != '[') return false;
+    const auto close = line.find(']');
+    if (close == std::string_view::npos) return false;
+    name = Trim(line.substr(1, close - 1));
+    return true;
+}
+
+bool KeyValue(std::string_view line, std::string_view& key, std::string_view& value)
+{
+    const auto eq = line.find('=');
+    if (eq == std::string_view::npos) return false;
+    key = Trim(line.substr(0, eq));
+    value = Trim(line.substr(eq + 1));
+    return !key.empty() && key.front() != ';';
+}
+
+} // namespace
+
+std::string ReadString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                       std::string_view fallback)
+{
+    std::string result(fallback);
+    try {
+        bool inSection = false;
+        for (const auto& line : ReadLines(file, nullptr)) {
+            std::string_view name, k, v;
+            if (SectionName(line, name)) {
+                inSection = EqualsNoCase(name, section);
+            } else if (inSection && KeyValue(line, k, v) && EqualsNoCase(k, key)) {
+                if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+                result = std::string(v);
+                break;
+            }
+        }
+    } catch (...) {
+        result = std::string(fallback);
+    }
+    return CutChars(result, kMaxValueChars);
+}
+
+bool WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                 std::string_view value)
+{
+    try {
+        bool crlf = false;
+        std::vector<std::string> lines = ReadLines(file, &crlf);
+        const std::string entry = std::string(key) + "=" + std::string(value);
+
+        std::ptrdiff_t sectionAt = -1, insertAt = -1;
+        bool done = false;
+        for (std::size_t i = 0; i < lines.size() && !done; ++i) {
+            std::string_view name, k, v;
+            if (SectionName(lines[i], name)) {
+                if (sectionAt >= 0) break;
+                if (EqualsNoCase(name, section)) sectionAt = insertAt = static_cast<std::ptrdiff_t>(i);
+            } else if (sectionAt >= 0) {
+                if (KeyValue(lines[i], k, v) && EqualsNoCase(k, key)) {
+                    lines[i] = entry;
+                    done = true;
+                } else if (!Trim(lines[i]).empty()) {
+                    insertAt = static_cast<std::ptrdiff_t>(i);
+                }
+            }
+        }
+        if (!done) {
+            if (sectionAt >= 0) {
+                lines.insert(lines.begin() + insertAt + 1, entry);
+            } else {
+                if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+                lines.push_back("[" + std::string(section) + "]");
+                lines.push_back(entry);
+            }
+        }
+
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        std::ostringstream out;
+        const char* eol = crlf ? "\r\n" : "\n";
+        for (const auto& l : lines) out << l << eol;
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f << out.str();
+        return static_cast<bool>(f.flush());
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace zt::ini

@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+
+#include "Clock.h"
+#include "FileDialogs.h"
+#include "Locale.h"
+#include "Messages.h"
+#include "OsVersion.h"
+#include "SerialDeviceMap.h"
+
+namespace zt {
+
+// The operating-system services the program uses, each behind a small interface.
+// The program wires the real ones in main(); tests wire fakes (tests/support).
+// None of the pointers may be null.
+struct Platform {
+    std::filesystem::path programFolder;
+    IMessages* messages = nullptr;
+    IFileDialogs* fileDialogs = nullptr;
+    ILocale* locale = nullptr;
+    IOsVersion* osVersion = nullptr;
+    ISerialDeviceMap* serialPorts = nullptr;
+    IClock* clock = nullptr;
+};
+
+} // namespace zt

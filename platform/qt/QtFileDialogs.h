@@ -1,0 +1,17 @@
+#pragma once
+#include "FileDialogs.h"
+
+namespace zt {
+
+class QtFileDialogs final : public IFileDialogs {
+public:
+    std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
+                                        const std::string& startName) override;
+    std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
+                                        const std::string& startName) override;
+};
+
+// "Data (*.dat)|*.dat|All|*.*" becomes the Qt filter "Data (*.dat) (*.dat);;All (*.*)".
+std::string ToQtFilter(const std::string& oldFilter);
+
+} // namespace zt

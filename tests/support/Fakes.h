@@ -1,0 +1,102 @@
+#pragma once
+// Scriptable stand-ins for the operating-system services.
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Context.h"
+#include "Platform.h"
+
+namespace zt::test {
+
+struct ShownMessage {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    std::string caption;
+};
+
+// Records every message; answers from a queue, else with the first button.
+class FakeMessages final : public IMessages {
+public:
+    MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& caption) override;
+    std::deque<MsgAnswer> answers;
+    std::vector<ShownMessage> shown;
+};
+
+class FakeFileDialogs final : public IFileDialogs {
+public:
+    std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
+                                        const std::string& startName) override;
+    std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
+                                        const std::string& startName) override;
+    std::deque<std::optional<std::string>> openAnswers, saveAnswers;
+    std::vector<std::string> openStartNames, saveStartNames;
+};
+
+class FakeLocale final : public ILocale {
+public:
+    std::optional<std::string> DecimalSeparator() override { return separator; }
+    void SetDecimalSeparator(const std::string& sep) override
+    {
+        setCalls.push_back(sep);
+        separator = sep;
+    }
+    std::optional<std::string> separator = std::string(".");
+    std::vector<std::string> setCalls;
+};
+
+class FakeOsVersion final : public IOsVersion {
+public:
+    std::optional<OsVersionInfo> Query() override { return info; }
+    std::optional<OsVersionInfo> info = OsVersionInfo{0, 0, 0};
+};
+
+class FakeSerialDeviceMap final : public ISerialDeviceMap {
+public:
+    std::vector<SerialPortEntry> List() override { return ports; }
+    std::vector<SerialPortEntry> ports;
+};
+
+class FakeClock final : public IClock {
+public:
+    DateTime Now() override { return now; }
+    DateTime now{2026, 12, 14, 9, 5, 7};
+};
+
+// A temporary folder removed again when the object goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A fresh model with fake services, working in a temporary program folder.
+struct TestEnv {
+    explicit TestEnv(const Variant& v);
+
+    const Variant& variant;
+    TempFolder folder;
+    FakeMessages messages;
+    FakeFileDialogs fileDialogs;
+    FakeLocale locale;
+    FakeOsVersion osVersion;
+    FakeSerialDeviceMap serialPorts;
+    FakeClock clock;
+    Platform platform;
+    std::unique_ptr<Model> model;
+    Context ctx;
+};
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+std::string ReadFile(const std::filesystem::path& path);
+
+} // namespace zt::test

@@ -1,0 +1,21 @@
+#pragma once
+// Runs a test once for each deliverable.
+#include <gtest/gtest.h>
+
+#include "Variant.h"
+
+namespace zt::test {
+
+class EachVariant : public ::testing::TestWithParam<const Variant*> {
+protected:
+    const Variant& V() const { return *GetParam(); }
+    bool IsUhf() const { return GetParam() == &UhfVariant(); }
+};
+
+inline std::string VariantName(const ::testing::TestParamInfo<const Variant*>& info) { return info.param->name; }
+
+#define ZT_INSTANTIATE_FOR_BOTH_VARIANTS(Suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Variants, Suite, ::testing::Values(&::zt::VhfVariant(), &::zt::UhfVariant()), \
+                             ::zt::test::VariantName)
+
+} // namespace zt::test
