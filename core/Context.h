@@ -1,4 +1,5 @@
 #pragma once
+#include "MainView.h"
 #include "Model.h"
 #include "Platform.h"
 #include "Variant.h"
@@ -11,6 +12,8 @@ struct Context {
     const Variant& variant;
     Platform& platform;
     Model& model;
+    // The main window, once it exists; null before (start-up) and in tests without one.
+    IMainView* view = nullptr;
 
     IMessages& Messages() const { return *platform.messages; }
     std::filesystem::path ProgramFolder() const { return platform.programFolder; }
