@@ -8,6 +8,7 @@
 
 #include "Records.h"
 #include "Texts.h"
+#include "TransferPlan.h"
 
 namespace zt {
 
@@ -62,6 +63,7 @@ struct Model {
     std::vector<Byte> TestCommData = std::vector<Byte>(kTestCommDataSize, 0);
     bool WriteOK = false;
     Long CommMode = 0; // 0 idle, 1 read, 2 write, 3 identification read
+    TransferPlan Plan; // the blocks the current transfer moves
 
     // Model and band of the data set.
     std::string RadioModel;
