@@ -59,5 +59,64 @@ TEST(NumberText, BooleanText)
     EXPECT_FALSE(TextToBool("").has_value());
 }
 
+TEST(NumberText, FormatMasksRoundHalfAwayFromZeroOnTheDecimalForm)
+{
+    struct Case {
+        double value;
+        const char* mask;
+        const char* text;
+    };
+    const Case cases[] = {
+        {144.5, "000.00000", "144.50000"},
+        {144.123455, "000.00000", "144.12346"},
+        {145.000015, "000.00000", "145.00002"}, // the double lies just below ...015
+        {431.123455, "000.00000", "431.12346"}, // the same
+        {5.5, "000.00000", "005.50000"},
+        {1234.5, "000.00000", "1234.50000"},
+        {431.5, "000.0000", "431.5000"},
+        {462, "000.0000", "462.0000"},
+        {88.5, "#0.00", "88.50"},
+        {0.004, "#0.00", "0.00"},
+        {0.005, "#0.00", "0.01"},
+        {2.675, "#0.00", "2.68"},   // 2.67499999... as a double
+        {-2.675, "#0.00", "-2.68"}, // away from zero on the negative side too
+        {-0.001, "#0.00", "0.00"},  // no sign on a zero result
+        {9.995, "#0.00", "10.00"},  // the carry runs into the whole part
+        {99.99995, "#0.0000", "100.0000"},
+        {76, "#0.0000", "76.0000"},
+        {145, "0000", "0145"},
+        {0.5, "0000", "0001"},
+        {14450000.000000002, "000000000", "014450000"},
+        {14412344.499999998, "000000000", "014412345"}, // 15 digits give ...44.5000000
+        {0.25, "#.00", ".25"},
+        {2147483647, "0", "2147483647"},
+        {1e-20, "#0.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.value));
+        EXPECT_EQ(FormatNumber(c.value, c.mask), std::string(c.text));
+    }
+}
+
+TEST(NumberText, FormatFailsCleanlyOutsideThe32BitRangeAndForBadMasks)
+{
+    EXPECT_FALSE(FormatNumber(2147483648.0, "0").has_value());
+    EXPECT_FALSE(FormatNumber(-2147483648.0, "#0.00").has_value());
+    EXPECT_FALSE(FormatNumber(1e300, "000000000").has_value());
+    EXPECT_FALSE(FormatNumber(INFINITY, "#0.00").has_value());
+    EXPECT_FALSE(FormatNumber(NAN, "#0.00").has_value());
+    for (const char* mask : {"", "0,00", "0#", "0.0.0", "x"}) EXPECT_FALSE(FormatNumber(1, mask).has_value()) << mask;
+}
+
+TEST(NumberText, ShortestText)
+{
+    EXPECT_EQ(NumberToText(136), "136");
+    EXPECT_EQ(NumberToText(144.5), "144.5");
+    EXPECT_EQ(NumberToText(100000), "100000");
+    EXPECT_EQ(NumberToText(-0.25), "-0.25");
+    EXPECT_EQ(NumberToText(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(NumberToText(-0.0), "0");
+}
+
 } // namespace
 } // namespace zt
