@@ -1,13 +1,234 @@
 #include "LangText.h"
 
-namespace zt {
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
-void InitMessageTexts(Model&) {}
+namespace zt {
+namespace {
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string_view Trim(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Cuts UTF-8 text after max characters without splitting a character.
+std::string CutChars(std::string_view s, std::size_t max)
+{
+    std::size_t chars = 0, i = 0;
+    while (i < s.size()) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (chars == max) break;
+            ++chars;
+        }
+        ++i;
+    }
+    return std::string(s.substr(0, i));
+}
+
+// Reads the whole file into sections of keys with the settings-file rules: a BOM
+// is skipped, section and key names count without regard to letter case, the first
+// occurrence of a key wins (also across repeated sections), a value is trimmed and
+// loses one pair of surrounding double quotes, and keys starting with ";" are comments.
+void Parse(const std::string& content, LangFileCache& cache)
+{
+    cache.sections.clear();
+    std::string_view text(content);
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
+    std::unordered_map<std::string, std::string>* current = nullptr;
+    while (!text.empty()) {
+        auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        const std::string_view t = Trim(line);
+        if (t.size() >= 2 && t.front() == '[') {
+            const auto close = t.find(']');
+            if (close != std::string_view::npos) {
+                current = &cache.sections[Lower(Trim(t.substr(1, close - 1)))];
+                continue;
+            }
+        }
+        if (!current) continue;
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string_view key = Trim(line.substr(0, eq));
+        if (key.empty() || key.front() == ';') continue;
+        std::string_view value = Trim(line.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        current->emplace(Lower(key), std::string(value));
+    }
+}
+
+// The cache brought up to date with the file on disk; false when there is no file.
+bool Refresh(const std::filesystem::path& file, LangFileCache& cache)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        cache.valid = false;
+        cache.sections.clear();
+        return false;
+    }
+    const auto modified = std::filesystem::last_write_time(file, ec);
+    if (ec) {
+        cache.valid = false;
+        return false;
+    }
+    if (cache.valid && cache.file == file && cache.modified == modified && cache.size == size) return true;
+
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        cache.valid = false;
+        cache.sections.clear();
+        return false;
+    }
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Parse(content, cache);
+    cache.file = file;
+    cache.modified = modified;
+    cache.size = size;
+    cache.valid = true;
+    return true;
+}
+
+struct BuiltIn {
+    Long id;
+    const char* english;
+    const char* chinese;
+};
+
+constexpr BuiltIn kBuiltIn[] = {
+    {10221, "&Roger Beep", "RB音(&R)"},
+    {12014, "Roger Beep", "RB音"},
+    {29000, "Roger Beep", "RB音"},
+    {29001, "RB Tone", "RB音"},
+    {29002, "Recycle Times", "循环次数"},
+    {29003, "Inter Time[ms]", "间隔时间[ms]"},
+    {29004, "Frequency[Hz]", "频率[Hz]"},
+    {29005, "Tone Long[ms]", "音长[ms]"},
+    {29006, "&Play", "播放(&P)"},
+    {29007, "&Stop", "停止(&S)"},
+    {29100, "First Tone", "第一个音"},
+    {29101, "Second Tone", "第二个音"},
+    {29102, "Third Tone", "第三个音"},
+    {29103, "Fourth Tone", "第四个音"},
+    {29104, "Fifth Tone", "第五个音"},
+    {29105, "Sixth Tone", "第六个音"},
+    {29106, "Seventh Tone", "第七个音"},
+    {29107, "Eighth Tone", "第八个音"},
+    {29108, "Ninth Tone", "第九个音"},
+    {29109, "Tenth Tone", "第十个音"},
+    {29110, "Eleventh Tone", "第十一个音"},
+    {29111, "Twelfth Tone", "第十二个音"},
+    {29112, "Thirteenth Tone", "第十三个音"},
+    {29113, "Fourteenth Tone", "第十四个音"},
+    {29200, "Off", "关"},
+    {29201, "None", "无"},
+};
+
+} // namespace
+
+std::filesystem::path LangFilePathOf(const Context& ctx)
+{
+    return ctx.ProgramFolder() / "language" / ctx.model.LangFileName;
+}
+
+void SetLanguage(Model& m, Integer langIndex)
+{
+    m.LangIndex = langIndex == 2 ? 2 : 1;
+    m.LangFileName = m.LangIndex == 2 ? "chinese.ini" : "english.ini";
+    m.LangFilePath = "/language/" + m.LangFileName;
+}
+
+std::string GetLangFileValue(const Context& ctx, std::string_view section, std::string_view key, std::size_t maxChars)
+{
+    if (ctx.model.LangFileName.empty()) return {};
+    LangFileCache& cache = ctx.model.LangCache;
+    try {
+        if (!Refresh(LangFilePathOf(ctx), cache)) return {};
+        const auto s = cache.sections.find(Lower(section));
+        if (s == cache.sections.end()) return {};
+        const auto k = s->second.find(Lower(key));
+        if (k == s->second.end()) return {};
+        return CutChars(k->second, maxChars);
+    } catch (...) {
+        cache.valid = false;
+        return {};
+    }
+}
+
+std::string GetLangText(const Context& ctx, Long id)
+{
+    if (id >= kFirstBuiltInTextId) return RbBuiltInText(id, ctx.model.LangIndex);
+    return GetLangFileValue(ctx, "OTHER", std::to_string(id));
+}
+
+std::string RbBuiltInText(Long id, Integer langIndex)
+{
+    for (const auto& t : kBuiltIn) {
+        if (t.id == id) return langIndex == 2 ? t.chinese : t.english;
+    }
+    return {};
+}
+
+std::string GetLangOptionText(const Context& ctx, Long id)
+{
+    return GetLangFileValue(ctx, "OPTION", std::to_string(id));
+}
+
+std::string GetLangMsgText(const Context& ctx, std::string_view key, std::size_t maxChars)
+{
+    return GetLangFileValue(ctx, "MSG", key, maxChars);
+}
+
+void InitMessageTexts(Model& m)
+{
+    BuiltinTexts& t = m.Texts;
+    t.MsgProgressCaption = {};
+    t.MsgProgressCaption[1 * 6 + 1] = "Read data from radio";
+    t.MsgProgressCaption[1 * 6 + 2] = "Write data to radio";
+    t.MsgProgressCaption[2 * 6 + 1] = "从对讲机读取数据";
+    t.MsgProgressCaption[2 * 6 + 2] = "向对讲机写入数据";
+    t.MsgCompletion = {"", "Completion percentage:", "完成进度:"};
+    t.MsgReadConfirm = {"", "Read data from radio.\r\nDo you wish continue?", "从对讲机读取数据。\r\n是否继续？"};
+    t.MsgWriteConfirm = {"", "Write data to radio.\r\nDo you wish continue?", "向对讲机写入数据。\r\n是否继续？"};
+    t.MsgModelWrong = {"", "Model type is wrong. Overwrite?", "机型类型错误。"};
+    t.MsgVersionWrong = {"", "Version is wrong.", "版本错误。"};
+    t.MsgBandError = {"", "Band Error!", "频段错误！"};
+    t.MsgAllReset = {"", "All data will be reset.", "所有数据将被重置。"};
+    t.MsgFileError = {"", "file error.", "文件错误。"};
+    t.MsgOverwrite = {"", "file will be Overwrite,Continue?", "文件将被覆盖，是否继续？"};
+    t.MsgSaveChanges = {"", "File has been modify,save it now?", "当前文件已被修改，是否现在保存？"};
+    t.MsgDataFileFilter = {"", "Data File", "数据文件"};
+    t.MsgFreqCleared = {"", "Frequency data will be cleared.", "频率数据将被清除。"};
+    t.MsgWarning = {"", "Warning", "警告"};
+}
 
 void InitDialogButtonTexts(Model& m)
 {
     m.Texts.TextClose = {"", "&Close", "关闭(&C)"};
     m.Texts.TextHelp = {"", "&Help", "帮助(&H)"};
+}
+
+std::string ProgressCaption(const Model& m, Long commMode)
+{
+    const long index = static_cast<long>(m.LangIndex) * 6 + commMode;
+    if (index < 0 || index >= static_cast<long>(m.Texts.MsgProgressCaption.size())) return {};
+    return m.Texts.MsgProgressCaption[static_cast<std::size_t>(index)];
 }
 
 } // namespace zt

@@ -86,6 +86,7 @@ struct Model {
     Integer LangIndex = 1;
     std::string LangFileName;
     std::string LangFilePath;
+    LangFileCache LangCache; // the current language file, parsed once per change
 
     // mysetup.ini.
     Integer IsFirstRun = 0;

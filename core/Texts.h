@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <unordered_map>
 
 namespace zt {
 
@@ -11,6 +14,41 @@ using Bilingual = std::array<std::string, 3>;
 struct BuiltinTexts {
     Bilingual TextClose;
     Bilingual TextHelp;
+
+    // Caption of the progress window, read as [LangIndex * 6 + CommMode]; only the
+    // read (1) and write (2) entries of each language hold a text.
+    std::array<std::string, 18> MsgProgressCaption;
+    Bilingual MsgCompletion;
+    Bilingual MsgReadConfirm;
+    Bilingual MsgWriteConfirm;
+    Bilingual MsgModelWrong;
+    Bilingual MsgVersionWrong;
+    Bilingual MsgBandError;
+    Bilingual MsgAllReset;
+    Bilingual MsgFileError;
+    Bilingual MsgOverwrite;
+    Bilingual MsgSaveChanges;
+    Bilingual MsgDataFileFilter;
+    Bilingual MsgFreqCleared;
+    Bilingual MsgWarning;
+};
+
+// The element of a two-language text for a language index: 2 gives Chinese,
+// any other index English.
+inline const std::string& InLang(const Bilingual& text, int langIndex)
+{
+    return text[langIndex == 2 ? 2 : 1];
+}
+
+// The language file as last parsed, so that a lookup reads the file only when it
+// has changed (path, modification time or size). Sections and keys are kept in
+// lower case; values trimmed, not yet cut.
+struct LangFileCache {
+    std::filesystem::path file;
+    std::filesystem::file_time_type modified{};
+    std::uintmax_t size = 0;
+    bool valid = false;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections;
 };
 
 // The caption tables of the printed report, filled at start-up.

@@ -1,0 +1,63 @@
+#include "SharedText.h"
+
+#include "NumberText.h"
+
+namespace zt {
+
+double ValOrDefault(std::string_view text, double fallback)
+{
+    return ParseNumber(text).value_or(fallback);
+}
+
+Long LongOrDefault(std::string_view text, Long fallback)
+{
+    if (text.empty()) return fallback;
+    return TextToInt32(text).value_or(fallback);
+}
+
+double LeadingNumber(std::string_view text, double fallback)
+{
+    std::size_t n = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') ++n;
+    if (n == 0) return fallback;
+    return ParseNumber(text.substr(0, n)).value_or(fallback);
+}
+
+Integer ChoiceToVariant(Integer value, Integer fallback)
+{
+    return (value == 0 || value == 1) ? value : fallback;
+}
+
+std::string DTMFCodeToShow(std::string_view code)
+{
+    std::string s(code);
+    for (char& c : s) {
+        if (c == 'E') c = '*';
+        else if (c == 'F') c = '#';
+    }
+    return s;
+}
+
+std::string DTMFShowToCode(std::string_view shown)
+{
+    std::string s(shown);
+    for (char& c : s) {
+        if (c == '*') c = 'E';
+        else if (c == '#') c = 'F';
+    }
+    return s;
+}
+
+std::string HexByte(Byte b)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[b >> 4], kDigits[b & 0x0F]};
+}
+
+std::string FileNameOf(std::string_view path)
+{
+    const auto cut = path.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+} // namespace zt
