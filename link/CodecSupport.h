@@ -1,0 +1,65 @@
+#pragma once
+// Small helpers shared by the image encoders and decoders.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Records.h"
+
+namespace zt {
+
+// Raised by an encoder when a value of the data set has no form in the image.
+// The routine that drives the encoding catches it, clears WriteOK and names
+// itself in a message; nothing is ever written outside the field's bits.
+class EncodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace codec {
+
+// A value that must fit the given number of bits (0 to 2^bits - 1).
+inline int Bits(long long v, int bits, const char* what)
+{
+    if (v < 0 || v >= (1LL << bits)) throw EncodeError(std::string(what) + " does not fit its bits");
+    return static_cast<int>(v);
+}
+
+inline Byte ToByte(long long v, const char* what) { return static_cast<Byte>(Bits(v, 8, what)); }
+
+inline int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// Two characters read as a hexadecimal number ("25" is 0x25).
+inline Byte HexPair(char hi, char lo, const char* what)
+{
+    const int h = HexDigit(hi), l = HexDigit(lo);
+    if (h < 0 || l < 0) throw EncodeError(std::string(what) + " is not hexadecimal");
+    return static_cast<Byte>(h * 16 + l);
+}
+
+// Two upper-case hexadecimal digits (10 gives "0A").
+inline std::string Hex2(Byte b)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[b >> 4], kDigits[b & 15]};
+}
+
+// True when the text is made of decimal digits only (and is not empty).
+inline bool AllDigits(std::string_view s)
+{
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+inline int Bit(Byte b, int n) { return (b >> n) & 1; }
+
+} // namespace codec
+} // namespace zt
