@@ -63,6 +63,16 @@ struct Model {
     std::vector<Byte> TestCommData = std::vector<Byte>(kTestCommDataSize, 0);
     bool WriteOK = false;
     Long CommMode = 0; // 0 idle, 1 read, 2 write, 3 identification read
+    // State of the transfer under way and the frame layer's send state.
+    Integer CommStep = 0;
+    Long CommAddr = 0;
+    Long CommEndAddr = 0;
+    Integer LastPercent = 0;
+    Integer RecvLength = 0;       // length of the reply the last new frame expects
+    Integer SendLength = 0;       // payload length of the last new frame
+    std::vector<Byte> SendBuffer; // the last new frame, for resending
+    Integer SendCount = 0;        // resends of the current frame
+    std::string LogFilePath;      // the traffic log of the transfer, empty when none is open
     TransferPlan Plan; // the blocks the current transfer moves
 
     // Model and band of the data set.

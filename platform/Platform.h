@@ -6,7 +6,9 @@
 #include "Locale.h"
 #include "Messages.h"
 #include "OsVersion.h"
+#include "ReplyTimer.h"
 #include "SerialDeviceMap.h"
+#include "SerialLink.h"
 
 namespace zt {
 
@@ -21,6 +23,9 @@ struct Platform {
     IOsVersion* osVersion = nullptr;
     ISerialDeviceMap* serialPorts = nullptr;
     IClock* clock = nullptr;
+    // The radio's serial port and its reply timer; both live as long as the main window.
+    ISerialLink* serialLink = nullptr;
+    IReplyTimer* replyTimer = nullptr;
 };
 
 } // namespace zt

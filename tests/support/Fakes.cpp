@@ -79,6 +79,8 @@ TestEnv::TestEnv(const Variant& v)
     platform.osVersion = &osVersion;
     platform.serialPorts = &serialPorts;
     platform.clock = &clock;
+    platform.serialLink = &serial;
+    platform.replyTimer = &replyTimer;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Context.h"
+#include "FakeSerial.h"
 #include "Platform.h"
 
 namespace zt::test {
@@ -91,6 +92,8 @@ struct TestEnv {
     FakeOsVersion osVersion;
     FakeSerialDeviceMap serialPorts;
     FakeClock clock;
+    FakeSerialLink serial;
+    FakeReplyTimer replyTimer;
     Platform platform;
     std::unique_ptr<Model> model;
     Context ctx;
