@@ -9,6 +9,7 @@
 #include "ReplyTimer.h"
 #include "SerialDeviceMap.h"
 #include "SerialLink.h"
+#include "SystemInfo.h"
 
 namespace zt {
 
@@ -26,6 +27,7 @@ struct Platform {
     // The radio's serial port and its reply timer; both live as long as the main window.
     ISerialLink* serialLink = nullptr;
     IReplyTimer* replyTimer = nullptr;
+    ISystemInfoLauncher* systemInfo = nullptr;
 };
 
 } // namespace zt

@@ -81,6 +81,7 @@ TestEnv::TestEnv(const Variant& v)
     platform.clock = &clock;
     platform.serialLink = &serial;
     platform.replyTimer = &replyTimer;
+    platform.systemInfo = &systemInfo;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes)

@@ -67,6 +67,18 @@ public:
     DateTime now{2026, 12, 14, 9, 5, 7};
 };
 
+// The system-information tool: absent unless a test says it is there.
+class FakeSystemInfo final : public ISystemInfoLauncher {
+public:
+    bool Start() override
+    {
+        ++starts;
+        return available;
+    }
+    bool available = false;
+    int starts = 0;
+};
+
 // A temporary folder removed again when the object goes.
 class TempFolder {
 public:
@@ -94,6 +106,7 @@ struct TestEnv {
     FakeClock clock;
     FakeSerialLink serial;
     FakeReplyTimer replyTimer;
+    FakeSystemInfo systemInfo;
     Platform platform;
     std::unique_ptr<Model> model;
     Context ctx;
