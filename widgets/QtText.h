@@ -1,0 +1,24 @@
+#pragma once
+// Texts between the program (UTF-8 std::string) and Qt, captions and tags.
+#include <QString>
+#include <string>
+
+class QObject;
+
+namespace zt {
+
+inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
+inline std::string FromQ(const QString& s) { return s.toStdString(); }
+
+// A control's language id lives in its dynamic property "tag" (text, as designed).
+inline constexpr const char* kTagProperty = "tag";
+std::string TagOf(const QObject* o);
+void SetTag(QObject* o, const QString& tag);
+
+// Sets what the old controls called the caption: a window's title, a label's,
+// button's, check box's or action's text, a frame's title, a menu's title.
+// Labels always show plain text (never rich text). False for a control without
+// a caption (a text box, a list), which is left as it is.
+bool SetCaption(QObject* control, const std::string& text);
+
+} // namespace zt
