@@ -318,8 +318,7 @@ TEST_P(Defaults, RadioInfoDefaults)
 // The templates the build ships are the program's own defaults of each band.
 TEST_P(Defaults, ShippedTemplatesHoldTheDefaults)
 {
-    const char* dist = std::getenv("ZT_DIST_DIR");
-    if (!dist) dist = ZT_TEST_RUNTIME_DIR; // the build's bin folder
+    const char* dist = ZT_TEST_RUNTIME_DIR; // the build's bin folder
     for (int band : {0, 1}) {
         SCOPED_TRACE(band);
         UseBand(band);
