@@ -1,0 +1,80 @@
+#pragma once
+// Key filters of text boxes and the other per-control input rules.
+//
+// A key filter is a pure function from the code of a typed character to what
+// happens to it, so each box's rule is a table that tests check without a window.
+// Codes are those of the typed character: printable 32 to 126, Enter 13,
+// Backspace 8, Ctrl+letter 1 to 26 (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24), above 127
+// for any other character (Chinese text included). Keys that type no character
+// (arrows, Delete, Home, Tab, function keys) never reach a filter.
+#include <QKeyEvent>
+#include <QString>
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace zt {
+
+enum class KeyAction {
+    Discard,           // the key changes nothing
+    Pass,              // the key is typed as it is
+    PassUpper,         // the key is typed as its upper-case letter
+    MoveFocus,         // the key is discarded and the focus moves on (Enter)
+    PassThenMove,      // the key is typed, then the focus moves on (one-character boxes)
+    PassUpperThenMove, // the upper-case letter is typed, then the focus moves on
+};
+
+using KeyFilter = std::function<KeyAction(int code)>;
+
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyCtrlC = 3;
+inline constexpr int kKeyCtrlV = 22;
+inline constexpr int kKeyCtrlX = 24;
+
+// The character code of a key press, or -1 for a key that types no character.
+int KeyCodeOf(const QKeyEvent& event);
+
+// The common rule of filtered boxes: Ctrl+C, Ctrl+V and Ctrl+X are discarded;
+// Enter moves the focus (or is discarded when enterMoves is false); codes above 127
+// are discarded; of the printable keys only those in accepted pass, and with
+// upperCase a lower-case letter whose upper case is accepted passes upper-cased;
+// other control codes (Backspace) pass.
+KeyFilter CharSetFilter(std::string accepted, bool upperCase = false, bool enterMoves = true);
+
+struct KeyFilterOptions {
+    // Where the focus goes for MoveFocus and the *ThenMove actions; default: the
+    // next control in the focus order.
+    std::function<void()> moveFocus;
+    // Called first for every key pressed in the box, with the key code and the
+    // modifiers (the old KeyDown), before the key is filtered.
+    std::function<void(int key, Qt::KeyboardModifiers modifiers)> keyDown;
+};
+
+// Filters every typed key of the box through the filter. Clipboard keys (Ctrl+C/V/X,
+// Shift+Insert, Ctrl+Insert, Shift+Delete), middle-click paste, drops and
+// input-method text are blocked. Setting a filter again replaces the first.
+void SetKeyFilter(QLineEdit* box, KeyFilter filter, KeyFilterOptions options = {});
+void RemoveKeyFilter(QLineEdit* box);
+bool HasKeyFilter(const QLineEdit* box);
+
+// Moves the focus to the next control of the window in the focus order, as Tab does.
+void MoveFocusNext(QWidget* from);
+
+// Enter (and the keypad's Enter) on the control moves the focus on and is
+// discarded. For buttons, autoDefault and default are switched off, so Enter never
+// presses a dialog's default button. moveFocus: as in KeyFilterOptions.
+void EnterMovesFocus(QWidget* control, std::function<void()> moveFocus = {});
+
+// The box selects its whole text whenever it receives the focus.
+void SelectAllOnFocus(QLineEdit* box);
+
+// The right mouse button does nothing in the box (no context menu); other buttons
+// and keys work as usual. Hooking a box again is harmless; unhooking a box that is
+// not hooked does nothing.
+void HookRidMenu(QWidget* box);
+void UnhookRidMenu(QWidget* box);
+bool IsRidMenuHooked(const QWidget* box);
+
+} // namespace zt
