@@ -21,7 +21,7 @@ void PackFrequency(const std::string& code, Byte* out, const char* what)
 // Four packed bytes back into eight digits, most significant pair first.
 std::string UnpackFrequency(const Byte* in)
 {
-    return Hex2(in[3]) + Hex2(in[2]) + Hex2(in[1]) + Hex2(in[0]);
+    return HexByte(in[3]) + HexByte(in[2]) + HexByte(in[1]) + HexByte(in[0]);
 }
 
 void CheckSlot(const Model& m, Long address)

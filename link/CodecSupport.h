@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Records.h"
+#include "SharedText.h"
 
 namespace zt {
 
@@ -41,13 +42,6 @@ inline Byte HexPair(char hi, char lo, const char* what)
     const int h = HexDigit(hi), l = HexDigit(lo);
     if (h < 0 || l < 0) throw EncodeError(std::string(what) + " is not hexadecimal");
     return static_cast<Byte>(h * 16 + l);
-}
-
-// Two upper-case hexadecimal digits (10 gives "0A").
-inline std::string Hex2(Byte b)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[b >> 4], kDigits[b & 15]};
 }
 
 // True when the text is made of decimal digits only (and is not empty).

@@ -169,7 +169,7 @@ void GetCommFmPresets(const Variant& v, Model& m)
             continue;
         }
         p.Flag = static_cast<Integer>(flag);
-        std::string freq = Hex2(m.CommData[a + 2]) + Hex2(m.CommData[a + 1]) + Hex2(m.CommData[a]) + "00";
+        std::string freq = HexByte(m.CommData[a + 2]) + HexByte(m.CommData[a + 1]) + HexByte(m.CommData[a]) + "00";
         if (!AllDigits(freq)) freq = "FFFFFFFF";
         p.Freq.Set(freq);
         if (freq != "FFFFFFFF" && used == 1) {

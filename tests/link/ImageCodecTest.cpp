@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "ChannelCodec.h"
+#include "Band.h"
 #include "CodecFixture.h"
+#include "Defaults.h"
 #include "Fakes.h"
 #include "ImageCodec.h"
 #include "VariantParam.h"
@@ -470,6 +472,79 @@ TEST_P(WholeImage, NegativeCalibrationValueStopsTheWrite)
     SetCommData(env.ctx);
     EXPECT_FALSE(m.WriteOK);
     EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommTestDataError"});
+}
+
+// A new data set of each deliverable goes into the image and comes back unchanged.
+TEST_P(WholeImage, DefaultDataSetRoundTrip)
+{
+    TestEnv env(V());
+    Model& m = *env.model;
+    m.RadioModel = V().modelId;
+    m.DataBand = 1;
+    m.DataBandText = BandText(V(), 1);
+    ASSERT_TRUE(ParseBandLimits(m));
+    NewData(env.ctx);
+    ASSERT_GE(m.ChannelCount(), 2);
+    const RadioDataFile before = m.RadioDataAll;
+    const ChannelListArray list = m.ChannelList;
+
+    ClearCommData(m);
+    m.WriteOK = true;
+    SetCommData(env.ctx);
+    ASSERT_TRUE(m.WriteOK);
+    ASSERT_TRUE(env.messages.shown.empty());
+    GetCommData(env.ctx);
+
+    // The channels come back in ascending number with the VFO last.
+    ASSERT_EQ(m.ChannelCount(), before.ChannelCount);
+    for (int i = 0; i < m.ChannelCount(); ++i) {
+        SCOPED_TRACE(i);
+        const ChannelRecord& got = m.ChannelList[i];
+        if (i > 0) EXPECT_LT(m.ChannelList[i - 1].ChNo, got.ChNo);
+        int j = 0;
+        while (j < before.ChannelCount && list[j].ChNo != got.ChNo) ++j;
+        ASSERT_LT(j, before.ChannelCount);
+        ChannelRecord expected = list[j];
+        expected.Spare1 = static_cast<Integer>(expected.TxDcs / 256);
+        expected.Spare2 = 0;
+        expected.Spare3 = static_cast<Integer>(expected.RxDcs / 256);
+        if (expected.ChNo == kVfoChannelNo) expected.ScanAdd = 0;
+        // Fields the slot does not carry come from the entry at the same index.
+        const ChannelRecord& lender = list[i];
+        expected.OptSignal = lender.OptSignal;
+        expected.PttId = lender.PttId;
+        expected.Spare4 = lender.Spare4;
+        expected.Spare5 = lender.Spare5;
+        expected.Spare6 = lender.Spare6;
+        expected.Spare7 = lender.Spare7;
+        expected.Spare8 = lender.Spare8;
+        expected.Scrambler = lender.Scrambler;
+        expected.ExtraDisplay = lender.ExtraDisplay;
+        expected.Spare9 = lender.Spare9;
+        expected.PttIdCode = lender.PttIdCode;
+        // A name shorter than seven characters comes back with a NUL after it.
+        EXPECT_EQ(got.Name.Trim(), expected.Name.Trim());
+        expected.Name.SetWithNul(expected.Name.Trim());
+        EXPECT_EQ(got, expected);
+    }
+    // Empty texts come back as blanks without the NUL the defaults store.
+    OptionData options = m.RadioData().Options;
+    EXPECT_EQ(options.PowerOnPassWord.Trim(), before.RadioData.Options.PowerOnPassWord.Trim());
+    EXPECT_EQ(options.PowerOnMessage.Trim(), before.RadioData.Options.PowerOnMessage.Trim());
+    options.PowerOnPassWord = before.RadioData.Options.PowerOnPassWord;
+    options.PowerOnMessage = before.RadioData.Options.PowerOnMessage;
+    EXPECT_EQ(options, before.RadioData.Options);
+    EXPECT_EQ(m.RogerBeep(), before.RogerBeep);
+    for (int k = 0; k <= 99; ++k) {
+        SCOPED_TRACE(k);
+        const FmPreset& p = m.FmList()[k];
+        const FmPreset& b = before.FmList[k];
+        EXPECT_EQ(p.Used, b.Used);
+        if (p.Used) EXPECT_EQ(p.Freq, b.Freq);
+        if (!p.Used) EXPECT_EQ(p.Flag, 1);
+        // The UHF deliverable leaves presets the radio marks unused as they were.
+        EXPECT_EQ(p.Index, IsUhf() && k < 99 && !b.Used ? b.Index : k + 1);
+    }
 }
 
 ZT_INSTANTIATE_FOR_BOTH_VARIANTS(WholeImage);
