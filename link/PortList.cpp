@@ -8,8 +8,16 @@ std::optional<int> PortNumberOf(std::string_view name)
 {
     if (name.size() < 4 || name.substr(0, 3) != "COM") return std::nullopt;
     const auto n = TextToInt16(name.substr(3, 3));
-    if (!n) return std::nullopt;
+    if (!n || *n < 1) return std::nullopt;
     return *n;
+}
+
+std::vector<std::string> ComPortNames(ISerialDeviceMap& ports)
+{
+    std::vector<std::string> names;
+    for (const auto& p : ports.List())
+        if (auto n = PortNumberOf(p.name)) names.push_back("COM" + std::to_string(*n));
+    return names;
 }
 
 bool ComPortExists(ISerialDeviceMap& ports, int number)
@@ -21,7 +29,6 @@ bool ComPortExists(ISerialDeviceMap& ports, int number)
 
 int FirstComPort(ISerialDeviceMap& ports)
 {
-    // Names of another form are passed over.
     for (const auto& p : ports.List())
         if (auto n = PortNumberOf(p.name)) return *n;
     return 0;

@@ -70,7 +70,9 @@ std::vector<SerialPortEntry> LinuxSerialDeviceMap::List()
     ec.clear();
     for (fs::directory_iterator it(portsFolder_, ec), end; !ec && it != end; it.increment(ec)) {
         const int n = NumberAfter(it->path().filename().string(), "COM");
-        if (n > 0 && n <= 999) links[n] = it->path().string();
+        // A link whose device is not there (an adapter unplugged) is no port.
+        std::error_code existsError;
+        if (n > 0 && n <= 999 && fs::exists(it->path(), existsError)) links[n] = it->path().string();
     }
 
     int next = 33;

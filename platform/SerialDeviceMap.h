@@ -21,7 +21,8 @@ public:
 
 // Linux: /dev/ttyS<k> with hardware behind it is COM<k+1>; USB and ACM serial
 // devices take the free numbers from COM33 up, ordered by device name; links named
-// COM<n> in the folder "ports" beside the program take precedence over both.
+// COM<n> (n up to 999) in the folder "ports" beside the program take precedence
+// over both; a link whose target does not exist is left out.
 // The list is ordered by COM number.
 class LinuxSerialDeviceMap final : public ISerialDeviceMap {
 public:

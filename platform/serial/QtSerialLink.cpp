@@ -1,5 +1,7 @@
 #include "QtSerialLink.h"
 
+#include <QFileInfo>
+
 namespace zt {
 
 namespace {
@@ -65,6 +67,7 @@ bool QtSerialLink::Open(const std::string& device)
         return false;
     }
     // A path (also a link in the ports folder) is opened as it stands.
+    device_ = device;
     port_->setPortName(QString::fromStdString(device));
     if (!port_->open(QIODevice::ReadWrite)) return Fail(ErrorOf(port_->error()));
     const bool set = port_->setBaudRate(QSerialPort::Baud9600) && port_->setDataBits(QSerialPort::Data8) &&
@@ -142,12 +145,15 @@ void QtSerialLink::OnReadyRead()
 void QtSerialLink::OnPortError(QSerialPort::SerialPortError error)
 {
     if (error == QSerialPort::NoError || callDepth_ > 0) return;
-    const SerialError e = ErrorOf(error);
-    lastError_ = e;
+    SerialError e = ErrorOf(error);
     lastErrorText_ = port_->errorString().toStdString();
-    // A device that has gone cannot be used again; the next transfer opens it anew.
+    // The port is of no more use; the next transfer opens it anew.
     if (port_->isOpen()) port_->close();
     port_->clearError();
+    // A line that hangs up shows as a failed read; the device is gone when its
+    // node has gone with it.
+    if (e == SerialError::ReadFailed && !QFileInfo::exists(QString::fromStdString(device_))) e = SerialError::Vanished;
+    lastError_ = e;
     if (onError_) {
         auto handler = onError_;
         handler(e);

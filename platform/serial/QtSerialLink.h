@@ -30,6 +30,7 @@ private:
     bool Fail(SerialError error);
 
     std::unique_ptr<QSerialPort> port_;
+    std::string device_;
     int threshold_ = 1;
     int callDepth_ = 0; // errors inside a call are that call's result
     SerialError lastError_ = SerialError::None;

@@ -26,8 +26,12 @@ TEST(SerialDeviceMap, MapsLinuxDevicesToComNumbers)
     AddTty(sys, "ttyACM0", "");
     AddTty(sys, "tty1", "");
     fs::create_directories(dir.path() / "ports");
-    fs::create_symlink("/dev/pts/7", dir.path() / "ports" / "COM33");
-    fs::create_symlink("/dev/pts/8", dir.path() / "ports" / "COM4");
+    WriteFile(dir.path() / "dev" / "pts7", "");
+    WriteFile(dir.path() / "dev" / "pts8", "");
+    fs::create_symlink(dir.path() / "dev" / "pts7", dir.path() / "ports" / "COM33");
+    fs::create_symlink(dir.path() / "dev" / "pts8", dir.path() / "ports" / "COM4");
+    fs::create_symlink(dir.path() / "dev" / "unplugged", dir.path() / "ports" / "COM5");
+    fs::create_symlink(dir.path() / "dev" / "pts8", dir.path() / "ports" / "COM1000");
     WriteFile(dir.path() / "ports" / "notes.txt", "x");
 
     LinuxSerialDeviceMap map(dir.path() / "ports", sys, "/dev");
