@@ -91,6 +91,10 @@ bool ReplaceFile(const std::filesystem::path& target, const std::string& bytes)
             return false;
         }
     }
+    // A file that is replaced keeps its permissions.
+    const auto status = std::filesystem::status(target, ec);
+    if (!ec && std::filesystem::is_regular_file(status))
+        std::filesystem::permissions(temp, status.permissions(), ec);
     std::filesystem::rename(temp, target, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);

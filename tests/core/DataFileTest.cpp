@@ -422,15 +422,18 @@ TEST_P(DataFile, FailedSaveLeavesTheDataSetModified)
     EXPECT_TRUE(IsDataModified(M()));
 }
 
-TEST_P(DataFile, SaveOverALongerFileLeavesExactlyTheDataFile)
+TEST_P(DataFile, SaveOverALongerFileLeavesExactlyTheDataFileWithItsPermissions)
 {
     FillSample(env.ctx, 17, 5, 1);
     const auto path = Dir() / "long.dat";
     WriteFile(path, std::string(100000, 'z'));
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, perms);
     const auto namesBefore = Names(Dir());
     M().DataFileName = path.string();
     ASSERT_TRUE(WriteDataFile(env.ctx));
     EXPECT_EQ(fs::file_size(path), kDataFileSize);
+    EXPECT_EQ(fs::status(path).permissions(), perms);
     EXPECT_TRUE(ReadDataFile(env.ctx));
     EXPECT_EQ(Names(Dir()), namesBefore); // no file left beside it
 }
