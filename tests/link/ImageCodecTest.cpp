@@ -500,7 +500,9 @@ TEST_P(WholeImage, DefaultDataSetRoundTrip)
     for (int i = 0; i < m.ChannelCount(); ++i) {
         SCOPED_TRACE(i);
         const ChannelRecord& got = m.ChannelList[i];
-        if (i > 0) EXPECT_LT(m.ChannelList[i - 1].ChNo, got.ChNo);
+        if (i > 0) {
+            EXPECT_LT(m.ChannelList[i - 1].ChNo, got.ChNo);
+        }
         int j = 0;
         while (j < before.ChannelCount && list[j].ChNo != got.ChNo) ++j;
         ASSERT_LT(j, before.ChannelCount);
@@ -540,8 +542,11 @@ TEST_P(WholeImage, DefaultDataSetRoundTrip)
         const FmPreset& p = m.FmList()[k];
         const FmPreset& b = before.FmList[k];
         EXPECT_EQ(p.Used, b.Used);
-        if (p.Used) EXPECT_EQ(p.Freq, b.Freq);
-        if (!p.Used) EXPECT_EQ(p.Flag, 1);
+        if (p.Used) {
+            EXPECT_EQ(p.Freq, b.Freq);
+        } else {
+            EXPECT_EQ(p.Flag, 1);
+        }
         // The UHF deliverable leaves presets the radio marks unused as they were.
         EXPECT_EQ(p.Index, IsUhf() && k < 99 && !b.Used ? b.Index : k + 1);
     }
