@@ -1,0 +1,164 @@
+#include "FrmComSet.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "FormText.h"
+#include "IniFile.h"
+#include "LangText.h"
+#include "NumberText.h"
+#include "PortList.h"
+#include "QtText.h"
+
+namespace zt {
+
+namespace {
+
+constexpr int kFixedPortNames = 255;
+
+// The number after the first three characters of a list item; 0 for none.
+Integer NumberOfItem(const std::string& item)
+{
+    if (item.size() <= 3) return 0;
+    return TextToInt16(std::string_view(item).substr(3)).value_or(0);
+}
+
+} // namespace
+
+Integer FillComPortList(ComboBox& combo, ISerialDeviceMap& ports)
+{
+    combo.Clear();
+    const auto names = ComPortNames(ports);
+    for (const auto& name : names) combo.AddItem(name);
+    return names.empty() ? Integer{0} : NumberOfItem(names.front());
+}
+
+FrmComSet::FrmComSet(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
+{
+    setObjectName("FrmComSet");
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Combo1 = new ComboBox("Combo1", this);
+    Combo1->setEditable(false);
+    Combo1->setMinimumContentsLength(8);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName("CommandOK");
+    CommandOK->setDefault(true);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName("CommandCancel");
+    ReShowComPortTimer.setObjectName("ReShowComPortTimer");
+    ReShowComPortTimer.setInterval(kRefreshMs);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(Combo1, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandOK);
+    buttons->addWidget(CommandCancel);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(Combo1, CommandOK);
+    setTabOrder(CommandOK, CommandCancel);
+
+    connect(Combo1, &ComboBox::Click, this, [this] { Combo1_Click(); });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+    connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+    connect(&ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
+
+    Form_Load();
+}
+
+FrmComSet::~FrmComSet()
+{
+    Form_Unload();
+}
+
+void FrmComSet::ChangShowByLanguage()
+{
+    SetCaption(this, GetLangText(ctx_, 1401));
+    SetCaption(Label1, GetLangText(ctx_, 1402));
+    SetOKCancelCaption(ctx_, this);
+}
+
+void FrmComSet::Form_Load()
+{
+    ChangShowByLanguage();
+    const bool fixedNames = ctx_.model.IsVistaOS == 1;
+    Integer first = 0;
+    if (fixedNames) {
+        Combo1->Clear();
+        for (int n = 1; n <= kFixedPortNames; ++n) Combo1->AddItem("COM" + std::to_string(n));
+        first = 1;
+    } else {
+        first = FillComPortList(*Combo1, *ctx_.platform.serialPorts);
+    }
+    if (first < 1) {
+        PortID = first;
+        Combo1->SetListIndex(-1);
+    } else {
+        SelectComboText(*Combo1, FindComboItem(*Combo1, "COM" + std::to_string(ctx_.model.ComPort)));
+        PortID = NumberOfItem(Combo1->Text());
+    }
+    if (!fixedNames) ReShowComPortTimer.start();
+}
+
+void FrmComSet::ReShowComPortTimer_Timer()
+{
+    const Integer first = FillComPortList(*Combo1, *ctx_.platform.serialPorts);
+    if (first < 1) {
+        PortID = 0;
+        Combo1->SetListIndex(-1);
+        return;
+    }
+    SelectComboText(*Combo1, FindComboItem(*Combo1, "COM" + std::to_string(PortID)));
+    PortID = NumberOfItem(Combo1->Text());
+}
+
+void FrmComSet::Combo1_Click()
+{
+    PortID = Combo1->ListIndex() < 0 ? Integer{0} : NumberOfItem(Combo1->Text());
+}
+
+void FrmComSet::CommandOK_Click()
+{
+    if (Combo1->ListIndex() < 0) {
+        ctx_.model.ComPort = 0;
+    } else {
+        const std::string text = Combo1->Text();
+        const std::string number = text.size() > 3 ? text.substr(3) : std::string();
+        if (IsNumeric(number)) {
+            if (const auto n = TextToInt16(number)) {
+                ctx_.model.ComPort = *n;
+                ini::WriteString(ctx_.ProgramFolder() / "language" / "mysetup.ini", "language", "comPort",
+                                 std::to_string(*n));
+            }
+        }
+    }
+    accept();
+}
+
+void FrmComSet::CommandCancel_Click()
+{
+    reject();
+}
+
+void FrmComSet::Form_Unload()
+{
+    ReShowComPortTimer.stop();
+}
+
+void FrmComSet::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+} // namespace zt
