@@ -73,7 +73,7 @@ void LocaliseMenuItem(const Context& ctx, QAction* a)
 
 void LocaliseToolTip(const Context& ctx, QAction* a)
 {
-    if (const auto id = AsInteger(FromQ(a->toolTip()))) a->setToolTip(ToQ(GetLangText(ctx, *id)));
+    if (const auto id = AsInteger(FromQ(a->toolTip()))) a->setToolTip(PlainToolTip(GetLangText(ctx, *id)));
 }
 
 void LocaliseTabs(const Context& ctx, QTabBar* tabs)
@@ -83,7 +83,7 @@ void LocaliseTabs(const Context& ctx, QTabBar* tabs)
         if (tag.isValid()) {
             if (const auto id = AsInteger(FromQ(tag.toString()))) tabs->setTabText(i, ToQ(GetLangText(ctx, *id)));
         }
-        if (const auto id = AsInteger(FromQ(tabs->tabToolTip(i)))) tabs->setTabToolTip(i, ToQ(GetLangText(ctx, *id)));
+        if (const auto id = AsInteger(FromQ(tabs->tabToolTip(i)))) tabs->setTabToolTip(i, PlainToolTip(GetLangText(ctx, *id)));
     }
 }
 
@@ -92,7 +92,7 @@ void LocaliseOther(const Context& ctx, QWidget* w)
     if (const Long id = LeadingId(TagOf(w)); id > 0) {
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)) SetCaption(w, GetLangText(ctx, id));
     }
-    if (const Long id = LeadingId(FromQ(w->toolTip())); id > 0) w->setToolTip(ToQ(GetLangText(ctx, id)));
+    if (const Long id = LeadingId(FromQ(w->toolTip())); id > 0) w->setToolTip(PlainToolTip(GetLangText(ctx, id)));
 }
 
 void SetButtonText(QWidget* window, const char* name, const std::string& text)

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QTextDocument>
 #include <QVariant>
 
 namespace zt {
@@ -50,6 +51,12 @@ bool SetCaption(QObject* control, const std::string& text)
         return true;
     }
     return false;
+}
+
+QString PlainToolTip(const std::string& text)
+{
+    const QString t = ToQ(text);
+    return Qt::mightBeRichText(t) ? Qt::convertFromPlainText(t, Qt::WhiteSpaceNormal) : t;
 }
 
 } // namespace zt

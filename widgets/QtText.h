@@ -21,4 +21,8 @@ void SetTag(QObject* o, const QString& tag);
 // a caption (a text box, a list), which is left as it is.
 bool SetCaption(QObject* control, const std::string& text);
 
+// Tooltip text that Qt shows as the plain text given, even when it looks like
+// markup (tooltips are otherwise taken as rich text when they look like it).
+QString PlainToolTip(const std::string& text);
+
 } // namespace zt

@@ -77,6 +77,7 @@ struct Window {
         SetTag(text, "1103");
         SetTag(frame, "1106");
         SetTag(check, "0");
+        check->setToolTip("1107");
         ok->setObjectName("CommandOK");
         cancel->setObjectName("CommandCancel");
         SetTag(otherLabel, "101");
@@ -128,6 +129,8 @@ TEST_F(FormTextFixture, LocalisesEachKindOfControl)
     EXPECT_EQ(f.button->toolTip(), "Button tip");
     EXPECT_EQ(f.frame->title(), "Frame");
     EXPECT_EQ(f.check->text(), "design");
+    // A tooltip that looks like markup is shown as the text it is.
+    EXPECT_TRUE(f.check->toolTip().contains("&lt;b&gt;not bold&lt;/b&gt;"));
 
     // A text box keeps its text and takes the window's font.
     EXPECT_EQ(f.text->text(), "keep me");
