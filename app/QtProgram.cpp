@@ -1,15 +1,20 @@
 #include "QtProgram.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QIcon>
+#include <QPointer>
 #include <memory>
 
 #include "Context.h"
 #include "ProgramFolder.h"
 #include "QtFileDialogs.h"
 #include "QtMessages.h"
+#include "QtReplyTimer.h"
+#include "QtSerialLink.h"
 #include "Startup.h"
+#include "SystemInfo.h"
+#include "frmMain.h"
+#include "frmSplash.h"
 
 namespace zt {
 
@@ -26,6 +31,12 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     SystemClock clock;
     const auto folder = DetectProgramFolder();
     LinuxSerialDeviceMap serialPorts(folder / "ports");
+    QtSerialLink serialLink;
+    QtReplyTimer replyTimer;
+    LinuxSystemInfoLauncher systemInfo;
+
+    const QIcon icon(QString::fromStdString((folder / "ZT.png").string()));
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
 
     Platform platform;
     platform.programFolder = folder;
@@ -35,24 +46,28 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     platform.osVersion = &osVersion;
     platform.serialPorts = &serialPorts;
     platform.clock = &clock;
+    platform.serialLink = &serialLink;
+    platform.replyTimer = &replyTimer;
+    platform.systemInfo = &systemInfo;
 
     auto model = std::make_unique<Model>();
     Context ctx{variant, platform, *model};
 
-    QMainWindow window;
-    window.setWindowTitle(QString::fromStdString(variant.name));
-    auto* label = new QLabel(&window);
-    label->setTextFormat(Qt::PlainText);
-    window.setCentralWidget(label);
-    window.resize(640, 400);
-
+    // The main window lives here, so that it goes before the data it shows.
+    std::unique_ptr<frmMain> mainWindow;
     Main(ctx, [&] {
-        label->setText(QString::fromStdString(ctx.model.ModelDisplayName + " " + ctx.model.DataBandText));
-        window.show();
+        auto* splash = new frmSplash(ctx, [&] {
+            mainWindow = std::make_unique<frmMain>(ctx);
+            mainWindow->show();
+        });
+        splash->show();
+        splash->repaint();
     });
 
     const int rc = QApplication::exec();
-    RestoreDecimalSeparator(ctx);
+    // Closing the main window puts the decimal separator back; without one it is done here.
+    if (!mainWindow) RestoreDecimalSeparator(ctx);
+    mainWindow.reset();
     return rc;
 }
 

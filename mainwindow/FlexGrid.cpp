@@ -8,19 +8,19 @@
 #include <QStyleOptionHeader>
 #include <cmath>
 
+#include "Twips.h"
+
 namespace zt {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 int ToPixels(long twips)
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+    return TwipsToPixels(static_cast<double>(twips));
 }
 
 long ToTwips(int pixels)
 {
-    return static_cast<long>(pixels) * kTwipsPerPixel;
+    return static_cast<long>(PixelsToTwips(pixels));
 }
 
 QString Shown(const QString& text)

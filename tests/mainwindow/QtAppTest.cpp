@@ -1,7 +1,11 @@
-// The QApplication that every window test of this binary runs in (offscreen).
+// The QApplication that every window test of this binary runs in (offscreen),
+// with the per-user settings in a folder of this test process alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace zt::test {
 namespace {
@@ -11,6 +15,13 @@ public:
     void SetUp() override
     {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The window position goes here, never to the user's settings, and test
+        // processes running side by side do not meet.
+        std::string pattern = (std::filesystem::temp_directory_path() / "zt_mainwindow_config_XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            configHome_ = pattern;
+            qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome_));
+        }
         static int argc = 1;
         static char name[] = "zt_mainwindow_tests";
         static char* argv[] = {name, nullptr};
@@ -20,10 +31,13 @@ public:
     {
         delete app_;
         app_ = nullptr;
+        std::error_code ec;
+        if (!configHome_.empty()) std::filesystem::remove_all(configHome_, ec);
     }
 
 private:
     QApplication* app_ = nullptr;
+    std::string configHome_;
 };
 
 const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

@@ -1,0 +1,171 @@
+// The main window's menu bar, toolbar and status bar as designed: every item
+// under its key, with its caption as a language id (localised by LoadFormText),
+// its shortcut and its design-time visibility. The commands are connected where
+// they are implemented.
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include "frmMain.h"
+
+namespace zt {
+namespace {
+
+struct MenuItem {
+    const char* key;
+    const char* caption; // a language id, or "-" for a separator
+    const char* shortcut;
+    bool shown;
+    bool checkable;
+};
+
+struct MenuDef {
+    const char* key;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<MenuDef>& MenuTree()
+{
+    static const std::vector<MenuDef> tree = {
+        {"mnuFile", "1000",
+         {{"mnuFileNew", "1001", "Ctrl+N", true, false},
+          {"mnuFileOpen", "1002", "Ctrl+O", true, false},
+          {"mnuFileSave", "1003", "Ctrl+S", true, false},
+          {"mnuFileSaveAs", "1004", "", true, false},
+          {"mnuFileBar0", "-", "", false, false},
+          {"mnuFilePrint", "1005", "", false, false},
+          {"mnuFileBar1", "-", "", true, false},
+          {"mnuFileExit", "1006", "", true, false}}},
+        {"MnuModel", "1060", {{"MnuModelInfo", "1061", "", true, false}}},
+        {"mnuEdit", "1010",
+         {{"mnuEditCH", "1011", "", true, false},
+          {"MnuViewSetMode", "1021", "", true, false},
+          {"MnuViewRadio", "1022", "", false, false},
+          {"MnuViewDTMF", "1023", "", true, false},
+          {"MnuView2Tone", "1024", "", true, false},
+          {"MnuView5Tone", "1025", "", true, false},
+          {"MnuViewScan", "2401", "", false, false},
+          {"MnuViewAlert", "2601", "", false, false},
+          {"MnuViewToneTip", "10221", "", true, false},
+          {"MnuCommBook", "1804", "", false, false},
+          {"MnuEMg", "1028", "", true, false},
+          {"mnuTestData", "8001", "", true, false}}},
+        {"MnuSet", "1030",
+         {{"MnuSetCom", "1031", "", true, false},
+          {"MnuSetLanguage", "1032", "", true, false},
+          {"MnuSetInit", "1033", "", true, false}}},
+        {"mnuPro", "1040",
+         {{"mnuProRead", "1041", "", true, false},
+          {"MnuProWrite", "1042", "", true, false},
+          {"mnuProReadReset", "1043", "", false, false},
+          {"mnuProWriteReset", "1044", "", false, false}}},
+        {"MnuView", "1020",
+         {{"MnuViewToolBar", "1026", "", true, true}, {"MnuViewStatusBar", "1027", "", true, true}}},
+        {"MnuHelp", "1050", {{"MnuHelpContent", "1051", "", false, false}, {"MnuHelpAbout", "1052", "", true, false}}},
+    };
+    return tree;
+}
+
+struct ToolButton {
+    const char* key; // empty for a separator
+    const char* tooltip;
+    QStyle::StandardPixmap picture;
+    bool check;
+};
+
+} // namespace
+
+void frmMain::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    for (const MenuDef& def : MenuTree()) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(def.caption));
+        menu->setObjectName(def.key);
+        menu->menuAction()->setObjectName(def.key);
+        for (const MenuItem& item : def.items) {
+            QAction* a = menu->addAction(QString::fromUtf8(item.caption));
+            a->setObjectName(item.key);
+            if (QString::fromUtf8(item.caption) == "-") a->setSeparator(true);
+            if (*item.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
+            a->setCheckable(item.checkable);
+            a->setVisible(item.shown);
+        }
+    }
+}
+
+void frmMain::CreateToolBar()
+{
+    tbToolBar = new QToolBar(client_);
+    tbToolBar->setObjectName("tbToolBar");
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const ToolButton buttons[] = {
+        {"", "", QStyle::SP_CustomBase, false},
+        {"TNewFile", "1001", QStyle::SP_FileIcon, false},
+        {"TOpenFile", "1002", QStyle::SP_DialogOpenButton, false},
+        {"TSaveFile", "1003", QStyle::SP_DialogSaveButton, false},
+        {"", "", QStyle::SP_CustomBase, false},
+        {"TCommRead", "1041", QStyle::SP_ArrowDown, false},
+        {"TCommPort", "", QStyle::SP_ComputerIcon, false},
+        {"TCommWrite", "1042", QStyle::SP_ArrowUp, false},
+        {"", "", QStyle::SP_CustomBase, false},
+        {"TAbout", "1052", QStyle::SP_MessageBoxInformation, false},
+        {"TTest", "开关调试数据（含读写显示）", QStyle::SP_DriveHDIcon, true},
+    };
+    int separator = 0;
+    for (const ToolButton& b : buttons) {
+        if (!*b.key) {
+            QAction* s = tbToolBar->addSeparator();
+            s->setObjectName(QString("tbSeparator%1").arg(++separator));
+            continue;
+        }
+        QAction* a = tbToolBar->addAction(style()->standardIcon(b.picture), QString());
+        a->setObjectName(b.key);
+        a->setToolTip(QString::fromUtf8(b.tooltip));
+        a->setCheckable(b.check);
+    }
+}
+
+void frmMain::CreateStatusBar()
+{
+    sbStatusBar = new QStatusBar(client_);
+    sbStatusBar->setObjectName("sbStatusBar");
+    sbStatusBar->setSizeGripEnabled(false);
+    auto* status = new QLabel("Status", sbStatusBar);
+    status->setObjectName("Status");
+    status->setTextFormat(Qt::PlainText);
+    auto* date = new QLabel(sbStatusBar);
+    date->setObjectName("StatusDate");
+    auto* time = new QLabel(sbStatusBar);
+    time->setObjectName("StatusTime");
+    sbStatusBar->addWidget(status, 1);
+    sbStatusBar->addPermanentWidget(date);
+    sbStatusBar->addPermanentWidget(time);
+
+    StatusClock = new QTimer(this);
+    StatusClock->setObjectName("StatusClock");
+    StatusClock->setInterval(1000);
+    connect(StatusClock, &QTimer::timeout, this, &frmMain::UpdateStatusClock);
+    StatusClock->start();
+    UpdateStatusClock();
+}
+
+void frmMain::UpdateStatusClock()
+{
+    const DateTime now = ctx_.platform.clock->Now();
+    const QDate d(now.year, now.month, now.day);
+    const QTime t(now.hour, now.minute, now.second);
+    if (auto* date = sbStatusBar->findChild<QLabel*>("StatusDate")) date->setText(d.toString("yyyy-MM-dd"));
+    if (auto* time = sbStatusBar->findChild<QLabel*>("StatusTime")) time->setText(t.toString("HH:mm"));
+}
+
+} // namespace zt

@@ -1,0 +1,150 @@
+#pragma once
+// The main window: the navigation tree on the left, three grids stacked on the
+// right of a draggable splitter (channels, a spare one, FM presets), the floating
+// editors of the grids, hidden lookup lists, menu bar, toolbar and status bar.
+//
+// The client area is laid out as the old form was: toolbar and status bar are
+// docked children of the client widget, every other control is placed by
+// SizeControls from twips (MainLayout.h). Geometry in twips converts at
+// 15 twips per pixel.
+#include <QMainWindow>
+#include <array>
+#include <vector>
+
+#include "Context.h"
+#include "ControlArray.h"
+#include "FlexGrid.h"
+#include "MainView.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zt {
+
+class ComboBox;
+
+class frmMain final : public QMainWindow, public IMainView {
+    Q_OBJECT
+public:
+    // Builds the window and runs its load handler; the window becomes ctx.view.
+    explicit frmMain(Context& ctx, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // ---- public operations ----
+    // Localises the window again, rebuilds the tree and redraws the grids.
+    void Form_ReLoad();
+    // Redraws the listed columns (3 to 10) of every used channel.
+    void ReShowCols(const std::vector<int>& rCols, int rGrid = 0);
+    // Caption and both grids from the data model.
+    void ShowListByData() override;
+    // Clears, colours and labels all grids (ListInitialising while it runs).
+    void InitShowListContent();
+    // Header texts, the floating editors hidden, the FM flag list's two items.
+    void LoadShowList();
+    // The file-dialog filter and the tree from nothing.
+    void LoadShowTree();
+    // Lays out the client area for the splitter position x (twips); x is corrected.
+    void SizeControls(double& x);
+    // One row: grid 0 the channel of that number, grid 2 the FM row; else nothing.
+    void ReShowGrid(int rIndex, int rRow) override;
+    void ReShowCols(int firstCol, int secondCol) override;
+
+    // Adds (flag 1) or removes (any other value) the test-data node "N14" and
+    // shows or hides the test-data menu item.
+    void SetTestMode(Integer flag);
+    // A click on the tree node with that key.
+    void tvTreeView_NodeClick(const QString& key);
+
+    // ---- state ----
+    bool Loaded() const { return loaded_; }
+    bool ListInitialising() const { return listInitialising_; }
+    bool SplitterMoving() const { return splitterMoving_; }
+    double SplitterLeft() const { return splitterLeft_; }
+    // The open and save dialogs' filter, set by LoadShowTree ("Name (*.dat)|*.dat").
+    const std::string& DialogFilter() const { return dialogFilter_; }
+    // A menu item or toolbar button by its key (objectName); null when unknown.
+    QAction* Action(const QString& key) const;
+    QMenu* Menu(const QString& key) const;
+    Context& Ctx() { return ctx_; }
+
+    // ---- controls, named as designed ----
+    QTreeWidget* tvTreeView = nullptr;
+    QWidget* imgSplitter = nullptr;
+    QWidget* picSplitter = nullptr;
+    ControlArray<FlexGrid> MSFlexGrid1{"MSFlexGrid1"};
+    QLineEdit* Text1 = nullptr;
+    ComboBox* Combo1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    ComboBox* ComboRScan = nullptr;
+    ComboBox* ComboCTCSS = nullptr;
+    ComboBox* ComboDCS = nullptr;
+    ComboBox* ComboDTMF = nullptr;
+    QToolBar* tbToolBar = nullptr;
+    QStatusBar* sbStatusBar = nullptr;
+    QLabel* Image1 = nullptr;
+    // The status bar's date and time panels follow this clock.
+    QTimer* StatusClock = nullptr;
+
+    // ---- commands the tree runs; they open their editors as those land ----
+    void MnuViewSetMode_Click();
+    void MnuViewDTMF_Click();
+    void MnuView2Tone_Click();
+    void MnuView5Tone_Click();
+    void MnuViewScan_Click();
+    void MnuViewAlert_Click();
+    void MnuViewToneTip_Click();
+    void MnuCommBook_Click();
+    void MnuEMg_Click();
+    void mnuTestData_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void Form_Load();
+    void Form_Resize();
+    void Form_Unload();
+    void SetUpGrids();
+    void FillLookupLists();
+    void DockBars();
+    void LocaliseWindow();
+    void RestorePlacement();
+    void WriteFeatureFlags();
+    void UpdateStatusClock();
+
+    void imgSplitter_MouseDown();
+    void imgSplitter_MouseMove(int xPixels);
+    void imgSplitter_MouseUp();
+
+    void ShowChannelRow(const ChannelRecord& r);
+    void ShowChannelCell(const ChannelRecord& r, int col);
+    void ShowFmRow(int row, const FmPreset& p);
+    void SetCaption();
+    QTreeWidgetItem* FindNode(const QString& key) const;
+    QTreeWidgetItem* AddNode(const QString& key, const QString& text);
+    void ShowOnlyGrid(int index);
+
+    Context& ctx_;
+    QWidget* client_ = nullptr;
+    std::string dialogFilter_;
+    double splitterLeft_ = 2400;
+    double picSplitterLeft_ = 0;
+    bool loaded_ = false;
+    bool listInitialising_ = false;
+    bool splitterMoving_ = false;
+    bool unloaded_ = false;
+};
+
+} // namespace zt
