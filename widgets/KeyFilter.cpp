@@ -81,7 +81,7 @@ public:
 private:
     bool OnKey(QKeyEvent& e)
     {
-        const QPointer<QLineEdit> box = box_;
+        const QPointer<QWidget> box = box_;
         if (options_.keyDown) options_.keyDown(e.key(), e.modifiers());
         if (!box) return true;
         if (IsClipboardKey(e)) return true;
@@ -114,7 +114,7 @@ private:
         passing_ = false;
     }
 
-    QPointer<QLineEdit> box_;
+    QPointer<QWidget> box_; // the QLineEdit; kept as a QWidget so that it can be checked while it is destroyed
     KeyFilter filter_;
     KeyFilterOptions options_;
     bool passing_ = false;
