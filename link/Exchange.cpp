@@ -1,0 +1,551 @@
+#include "Exchange.h"
+
+#include "DataFile.h"
+#include "ImageCodec.h"
+#include "LangText.h"
+#include "Password.h"
+#include "RadioInfo.h"
+#include "TrafficLog.h"
+#include "TransferPlanner.h"
+
+namespace zt {
+
+namespace {
+
+const FrameBytes kProgramPayload = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
+const FrameBytes kIdentifyPayload = {0x02};
+const FrameBytes kEndPayload = {'E', 'N', 'D'};
+constexpr int kProgramReplyLength = 9;
+constexpr int kIdentifyReplyLength = 22;
+
+// Holds replies and ticks off while a dialog of the exchange is open.
+struct DialogScope {
+    explicit DialogScope(int& depth) : d(depth) { ++d; }
+    ~DialogScope() { --d; }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+    int& d;
+};
+
+Long AddressOf(const FrameBytes& reply)
+{
+    return reply[3] * 256 + reply[4];
+}
+
+} // namespace
+
+bool IsProgramReply(const FrameBytes& reply)
+{
+    return reply.size() == kProgramReplyLength && reply[2] == kFamilyLetters[0] && reply[3] == kFamilyLetters[1] &&
+           reply[4] == kAckByte;
+}
+
+bool ParseIdentifyReply(const FrameBytes& reply, IdentifyReply& out)
+{
+    if (reply.size() != kIdentifyReplyLength || reply[2] != 0x49 || reply[17] != kAckByte) return false;
+    out = {};
+    for (int i = 3; i <= 9; ++i) {
+        const Byte b = reply[static_cast<std::size_t>(i)];
+        if (b == 0x00 || b == 0xFF) break;
+        out.model.push_back(static_cast<char>(b));
+    }
+    Byte band = reply[10];
+    if ((band & 0x0F) > 7) band = 7;
+    if (band > 0x37) band = 7;
+    out.band = band;
+    for (int i = 11; i <= 14; ++i) {
+        const Byte b = reply[static_cast<std::size_t>(i)];
+        if (b != 0x00 && b != 0xFF) out.version.push_back(static_cast<char>(b));
+    }
+    return true;
+}
+
+bool IsExpectedBlock(const Model& m, Long address, Long length)
+{
+    return address == m.CommAddr && length == m.ReadBlockSize;
+}
+
+bool IsReadReply(const Model& m, const FrameBytes& reply)
+{
+    if (reply.size() <= 26 || reply[2] != 0x57) return false;
+    const Long length = reply[5];
+    if (!IsExpectedBlock(m, AddressOf(reply), length)) return false;
+    return reply.size() == static_cast<std::size_t>(length) + 11 && reply[static_cast<std::size_t>(length) + 6] == kAckByte;
+}
+
+Exchange::Exchange(Context& ctx, ITransferWindows& windows) : ctx_(ctx), windows_(windows) {}
+
+Exchange::~Exchange()
+{
+    Detach();
+}
+
+void Exchange::Attach()
+{
+    if (ISerialLink* link = ctx_.platform.serialLink) {
+        link->SetReplyHandler([this](const SerialBytes& reply) { MSComm1_OnComm(reply); });
+        link->SetErrorHandler([this](SerialError e) { OnSerialError(e); });
+    }
+    if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler([this] { WaitTimer_Timer(); });
+    attached_ = true;
+}
+
+void Exchange::Detach()
+{
+    if (!attached_) return;
+    if (ISerialLink* link = ctx_.platform.serialLink) {
+        link->SetReplyHandler(nullptr);
+        link->SetErrorHandler(nullptr);
+    }
+    if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler(nullptr);
+    attached_ = false;
+}
+
+// ---------------------------------------------------------------- starting
+
+bool Exchange::BeginTransfer(Long mode)
+{
+    Model& m = ctx_.model;
+    ++transfer_;
+    pending_ = Pending::None;
+    repeatBlock_ = false;
+    m.CommMode = mode;
+    bool started = false;
+    {
+        DialogScope scope(dialogDepth_); // StartComm may report the port
+        started = StartComm(ctx_);
+    }
+    if (!started) m.CommMode = 0;
+    return started;
+}
+
+void Exchange::AbandonTransfer()
+{
+    Model& m = ctx_.model;
+    ++transfer_;
+    pending_ = Pending::None;
+    repeatBlock_ = false;
+    StopTimer();
+    CloseCommPort(ctx_);
+    CloseLog(ctx_);
+    m.CommStep = 0;
+    m.CommMode = 0;
+}
+
+void Exchange::ProgressFormLoaded()
+{
+    const Long mode = ctx_.model.CommMode;
+    if (mode == 1 || mode == 2) SendProgramCommand();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+MsgAnswer Exchange::Ask(const std::string& text, MsgButtons buttons, MsgIcon icon)
+{
+    DialogScope scope(dialogDepth_);
+    return ctx_.Messages().Show(text, buttons, icon);
+}
+
+void Exchange::RunDialog(const std::function<void()>& dialog)
+{
+    DialogScope scope(dialogDepth_);
+    dialog();
+}
+
+bool Exchange::StillCurrent(unsigned transfer, Long mode) const
+{
+    return transfer_ == transfer && ctx_.model.CommMode == mode;
+}
+
+void Exchange::StopTimer()
+{
+    if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->Stop();
+}
+
+Long Exchange::FailureText(Long mode) const
+{
+    switch (mode) {
+    case 1: return kTextReadFailed;
+    case 2: return kTextWriteFailed;
+    default: return kTextIdentFailed;
+    }
+}
+
+// ---------------------------------------------------------------- requests
+
+bool Exchange::Send(const FrameBytes& payload, int recvLength, Pending pending)
+{
+    pending_ = pending;
+    // A port that fails is reported by a message box inside SendFrame.
+    DialogScope scope(dialogDepth_);
+    return SendFrame(ctx_, payload, recvLength, false);
+}
+
+bool Exchange::SendProgramCommand()
+{
+    Model& m = ctx_.model;
+    m.LastPercent = 0;
+    m.CommStep = 1;
+    return Send(kProgramPayload, kProgramReplyLength, Pending::Program);
+}
+
+bool Exchange::SendIdentifyCommand()
+{
+    return Send(kIdentifyPayload, kIdentifyReplyLength, Pending::Identify);
+}
+
+bool Exchange::SendPasswordRead()
+{
+    pending_ = Pending::Password;
+    DialogScope scope(dialogDepth_);
+    return zt::SendPasswordRead(ctx_);
+}
+
+bool Exchange::SendEndCommand()
+{
+    return Send(kEndPayload, 1, Pending::End);
+}
+
+bool Exchange::SendEndAndFinish()
+{
+    ctx_.model.CommStep = 69;
+    return SendEndCommand();
+}
+
+bool Exchange::SendEndAndRestart()
+{
+    ctx_.model.CommStep = 45;
+    return SendEndCommand();
+}
+
+bool Exchange::PastLastBlock()
+{
+    Model& m = ctx_.model;
+    if (m.IsTestMode == 1 && m.CommMode != 3) {
+        if (m.CommAddr > m.CommEndAddr && m.CommAddr < kTestAreaFirst) m.CommAddr = kTestAreaFirst;
+        else if (m.CommAddr > kTestAreaLast) return true;
+        return false;
+    }
+    return m.CommAddr > m.CommEndAddr;
+}
+
+bool Exchange::SendBlockRead()
+{
+    const Model& m = ctx_.model;
+    const FrameBytes payload = {0x52, static_cast<Byte>((m.CommAddr >> 8) & 0xFF), static_cast<Byte>(m.CommAddr & 0xFF),
+                                static_cast<Byte>(m.ReadBlockSize)};
+    return Send(payload, static_cast<int>(m.ReadBlockSize) + 11, Pending::Block);
+}
+
+bool Exchange::SendBlockWrite()
+{
+    const Model& m = ctx_.model;
+    FrameBytes payload = {0x57, static_cast<Byte>((m.CommAddr >> 8) & 0xFF), static_cast<Byte>(m.CommAddr & 0xFF),
+                          static_cast<Byte>(m.WriteBlockSize)};
+    for (Long i = 0; i < m.WriteBlockSize; ++i) {
+        const Long a = m.CommAddr + i;
+        Byte b = 0;
+        if (a < kTestAreaFirst) {
+            if (a >= 0 && static_cast<std::size_t>(a) < m.CommData.size()) b = m.CommData[static_cast<std::size_t>(a)];
+        } else if (static_cast<std::size_t>(a - kTestAreaFirst) < m.TestCommData.size()) {
+            b = m.TestCommData[static_cast<std::size_t>(a - kTestAreaFirst)];
+        }
+        payload.push_back(b);
+    }
+    payload.push_back(kAckByte);
+    return Send(payload, 1, Pending::Block);
+}
+
+bool Exchange::SendReadRequest()
+{
+    Model& m = ctx_.model;
+    if (repeatBlock_) {
+        // After a retry: the block whose reply never came, counted already.
+        repeatBlock_ = false;
+        return SendBlockRead();
+    }
+    m.CommAddr = NextTransferAddress(m, m.CommAddr + m.ReadBlockSize);
+    if (m.CommAddr < 0) {
+        // The first pass has fetched the bitmaps: plan the rest from them.
+        BeginReadPlan(m, kPlanRead);
+        m.CommAddr = NextTransferAddress(m, 0);
+    }
+    if (PastLastBlock()) return SendEndAndFinish();
+    if (m.CommMode != 3 && m.Plan.PlanMode == kPlanRead) StepProgress();
+    return SendBlockRead();
+}
+
+bool Exchange::SendWriteBlock()
+{
+    Model& m = ctx_.model;
+    if (repeatBlock_) {
+        repeatBlock_ = false;
+        return SendBlockWrite();
+    }
+    m.CommAddr = NextTransferAddress(m, m.CommAddr + m.WriteBlockSize);
+    StepProgress();
+    if (PastLastBlock()) return SendEndAndFinish();
+    return SendBlockWrite();
+}
+
+// ---------------------------------------------------------------- steps
+
+void Exchange::NextCommStep()
+{
+    Model& m = ctx_.model;
+    StopTimer();
+    switch (m.CommStep) {
+    case 1:
+        m.CommStep = 2;
+        if ((m.CommMode == 1 || m.CommMode == 2) && windows_.ProgressLoaded()) windows_.SetProgressValue(0);
+        SendIdentifyCommand();
+        break;
+    case 2:
+        m.CommStep = 3;
+        if (m.CommMode == 1 || m.CommMode == 2) SendPasswordRead();
+        else SendReadRequest();
+        break;
+    case 3:
+        if (m.CommMode == 2) SendWriteBlock();
+        else SendReadRequest();
+        break;
+    case 45:
+        m.CommStep = 1;
+        SendProgramCommand();
+        break;
+    case 69: EndComm(true); break;
+    default: break;
+    }
+}
+
+bool Exchange::CheckRadioModel(const IdentifyReply& id)
+{
+    Model& m = ctx_.model;
+    StopTimer();
+    bool ok = false;
+    if (id.model == ctx_.variant.modelId && id.version == kRadioVersion) {
+        ok = true;
+    } else if (id.model != ctx_.variant.modelId) {
+        Ask(InLang(m.Texts.MsgModelWrong, m.LangIndex));
+    } else {
+        Ask(InLang(m.Texts.MsgVersionWrong, m.LangIndex));
+    }
+    if (m.CommMode == 2 && m.RadioBand != m.DataBand) {
+        Ask(InLang(m.Texts.MsgBandError, m.LangIndex));
+        return false;
+    }
+    return ok;
+}
+
+void Exchange::StoreReadBlock(const FrameBytes& reply)
+{
+    Model& m = ctx_.model;
+    const Long base = m.CommAddr;
+    for (Long i = 0; i < m.ReadBlockSize && static_cast<std::size_t>(6 + i) < reply.size(); ++i) {
+        const Long a = base + i;
+        const Byte b = reply[static_cast<std::size_t>(6 + i)];
+        std::vector<Byte>* image = nullptr;
+        Long index = 0;
+        if (base >= kIdentAreaFirst && base <= kIdentAreaLast) {
+            image = &m.EmgCommData;
+            index = a - kIdentAreaFirst;
+        } else if (base < kTestAreaFirst) {
+            image = &m.CommData;
+            index = a;
+        } else {
+            image = &m.TestCommData;
+            index = a - kTestAreaFirst;
+        }
+        if (index >= 0 && static_cast<std::size_t>(index) < image->size()) (*image)[static_cast<std::size_t>(index)] = b;
+    }
+}
+
+void Exchange::StepProgress()
+{
+    Model& m = ctx_.model;
+    TransferPlan& p = m.Plan;
+    ++p.DoneBlocks;
+    int percent = (static_cast<int>(p.DoneBlocks) * 100) / (static_cast<int>(p.PlanBlocks) + 1);
+    if (percent > 100) percent = 100;
+    if (percent == m.LastPercent) return;
+    m.LastPercent = static_cast<Integer>(percent);
+    if (windows_.ProgressVisible()) windows_.SetProgressValue(percent);
+}
+
+void Exchange::EndComm(bool success)
+{
+    Model& m = ctx_.model;
+    const Long mode = m.CommMode;
+    ++transfer_;
+    pending_ = Pending::None;
+    repeatBlock_ = false;
+    if (windows_.ProgressLoaded()) windows_.CloseProgress();
+    StopTimer();
+    CloseCommPort(ctx_);
+    CloseLog(ctx_);
+    // The transfer is over before its closing message: nothing that arrives
+    // while the message is open belongs to it.
+    m.CommStep = 0;
+    m.CommMode = 0;
+
+    if (!success) {
+        Ask(GetLangText(ctx_, FailureText(mode)));
+        return;
+    }
+    switch (mode) {
+    case 1:
+        // Only a read that has all its blocks reaches the data set.
+        ApplyRadioBand(m);
+        GetCommData(ctx_);
+        m.FileIsUntitled = -1;
+        m.DataFileName = "new.dat";
+        RadioDataToFileCopy(ctx_);
+        if (ctx_.view) ctx_.view->ShowListByData();
+        Ask(GetLangText(ctx_, kTextReadDone));
+        break;
+    case 2: Ask(GetLangText(ctx_, kTextWriteDone)); break;
+    case 3:
+        ParseRadioInfo(m);
+        RunDialog([this] { windows_.ShowRadioInfo(); });
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+void Exchange::MSComm1_OnComm(const SerialBytes& reply)
+{
+    LogBytes(ctx_, reply, "ToPC:");
+    // Bytes that arrive under a dialog of the exchange are dropped; so are
+    // bytes outside a transfer.
+    if (dialogDepth_ > 0) return;
+    Model& m = ctx_.model;
+    if (m.CommMode == 0 || m.CommStep == 0) return;
+
+    if (IsExpectedFrame(m, reply)) {
+        switch (pending_) {
+        case Pending::Program:
+            if (IsProgramReply(reply)) NextCommStep();
+            break;
+        case Pending::Identify: {
+            IdentifyReply id;
+            if (!ParseIdentifyReply(reply, id)) break;
+            m.RadioBand = id.band;
+            m.RadioBandText = BandText(ctx_.variant, id.band);
+            m.RadioVersion = id.version;
+            const unsigned transfer = transfer_;
+            const Long mode = m.CommMode;
+            const bool accepted = CheckRadioModel(id);
+            if (!StillCurrent(transfer, mode)) break;
+            if (accepted) {
+                // The model of the data set changes only to a radio it accepts.
+                m.RadioModel = id.model;
+                NextCommStep();
+            } else {
+                StopTimer();
+                EndComm(false);
+            }
+            break;
+        }
+        case Pending::Password:
+            if (IsPasswordReply(m, reply)) PasswordStep(reply);
+            break;
+        case Pending::Block:
+            if (m.CommMode != 2 && IsReadReply(m, reply)) {
+                StoreReadBlock(reply);
+                NextCommStep();
+            }
+            break;
+        default: break;
+        }
+        return;
+    }
+    const bool ackExpected = pending_ == Pending::End || (pending_ == Pending::Block && m.CommMode == 2);
+    if (ackExpected && IsAckByte(reply)) NextCommStep();
+}
+
+void Exchange::PasswordStep(const FrameBytes& reply)
+{
+    Model& m = ctx_.model;
+    if (IsPasswordOk(m, reply)) {
+        NextCommStep();
+        return;
+    }
+    StopTimer();
+    const unsigned transfer = transfer_;
+    const Long mode = m.CommMode;
+    bool entered = false;
+    RunDialog([&] { entered = windows_.ShowPasswordDialog(); });
+    if (!StillCurrent(transfer, mode)) return;
+    if (!entered) {
+        EndComm(false);
+        return;
+    }
+    if (IsPasswordOk(m, reply)) SendEndAndRestart();
+    else EndComm(false);
+}
+
+void Exchange::WaitTimer_Timer()
+{
+    // The timer ticks again after the dialog has closed.
+    if (dialogDepth_ > 0) return;
+    Model& m = ctx_.model;
+    StopTimer();
+    if (m.CommMode == 0 || m.CommStep == 0) return;
+    if (m.SendCount < 2) {
+        DialogScope scope(dialogDepth_);
+        ResendFrame(ctx_);
+        return;
+    }
+    NoReply();
+}
+
+void Exchange::NoReply()
+{
+    Model& m = ctx_.model;
+    const unsigned transfer = transfer_;
+    const Long mode = m.CommMode;
+    switch (m.CommStep) {
+    case 1:
+    case 2:
+    case 3: {
+        CloseCommPort(ctx_);
+        // A block that stays unanswered is the first one after the restart.
+        if (pending_ == Pending::Block) repeatBlock_ = true;
+        const MsgAnswer a = Ask(GetLangText(ctx_, kTextNoReplyRetry), MsgButtons::RetryCancel);
+        if (!StillCurrent(transfer, mode)) return;
+        if (a != MsgAnswer::Retry) {
+            EndComm(false);
+            return;
+        }
+        if (!OpenCommPort(ctx_)) {
+            Ask(GetLangText(ctx_, kTextPortError));
+            EndComm(false);
+            return;
+        }
+        if (!SendEndAndRestart()) EndComm(false);
+        break;
+    }
+    case 45: {
+        const MsgAnswer a = Ask(GetLangText(ctx_, kTextNoReplyRetry), MsgButtons::RetryCancel);
+        if (!StillCurrent(transfer, mode)) return;
+        if (a != MsgAnswer::Retry) {
+            EndComm(false);
+            return;
+        }
+        if (!SendEndAndRestart()) EndComm(false);
+        break;
+    }
+    case 69: EndComm(true); break;
+    default: break;
+    }
+}
+
+void Exchange::OnSerialError(SerialError error)
+{
+    DialogScope scope(dialogDepth_);
+    zt::OnSerialError(ctx_, error);
+}
+
+} // namespace zt
