@@ -182,7 +182,10 @@ QVariant FlexGridModel::CellData(int row, int col, int role) const
     const bool fixed = row == 0 || col == 0;
     switch (role) {
     case Qt::DisplayRole: return Shown(cell.text);
-    case Qt::TextAlignmentRole: return QVariant::fromValue(align_[col]);
+    case Qt::TextAlignmentRole:
+        // Header texts wrap onto a second line where the column is narrow.
+        if (row == 0) return QVariant::fromValue(align_[col] | Qt::Alignment(Qt::TextWordWrap));
+        return QVariant::fromValue(align_[col]);
     case Qt::ForegroundRole:
         if (cell.fore) return QBrush(*cell.fore);
         return fixed ? QVariant(QBrush(fixedFore_)) : QVariant();

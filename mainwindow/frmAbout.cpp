@@ -54,10 +54,6 @@ frmAbout::frmAbout(Context& ctx, QWidget* owner) : QDialog(owner), ctx_(ctx)
     picIcon->setFixedWidth(64);
 
     lblTitle = NewLabel(this, "lblTitle", "1040");
-    QFont big = lblTitle->font();
-    big.setPointSizeF(big.pointSizeF() * 1.5);
-    big.setBold(true);
-    lblTitle->setFont(big);
     lblVersion = NewLabel(this, "lblVersion", "1039");
     lblDescription = NewLabel(this, "lblDescription", "1900");
     lblDisclaimer = NewLabel(this, "lblDisclaimer", "1038");
@@ -113,6 +109,11 @@ void frmAbout::Form_Load()
     setWindowTitle(QString::fromUtf8("关于 ZT-48D"));
     lblVersion->setText(ToQ(GetLangText(ctx_, 2200) + " " + ctx_.variant.version));
     lblTitle->setText(ToQ(ctx_.variant.name));
+    // The title stands out in the window's font, larger and bold.
+    QFont big = font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    lblTitle->setFont(big);
     lblDisclaimer->setText(ToQ(GetLangText(ctx_, 2100)));
     lblDescription->setText(ToQ(GetLangText(ctx_, 2101)));
 }
