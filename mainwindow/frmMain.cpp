@@ -21,6 +21,7 @@
 #include "ChannelList.h"
 #include "ComboBox.h"
 #include "FormText.h"
+#include "KeyFilter.h"
 #include "Frequency.h"
 #include "LangText.h"
 #include "MainLayout.h"
@@ -229,9 +230,8 @@ void frmMain::Form_Load()
 
     SetUpGrids();
 
-    // No context menu on the floating editors.
-    Text1->setContextMenuPolicy(Qt::PreventContextMenu);
-    Text2->setContextMenuPolicy(Qt::PreventContextMenu);
+    HookRidMenu(Text1);
+    HookRidMenu(Text2);
 
     LoadShowTree();
     ShowListByData();
@@ -405,6 +405,8 @@ void frmMain::Form_Unload()
 {
     if (unloaded_) return;
     unloaded_ = true;
+    UnhookRidMenu(Text1);
+    UnhookRidMenu(Text2);
 
     // Every other window of the program goes, the last opened first.
     const auto windows = QApplication::topLevelWidgets();

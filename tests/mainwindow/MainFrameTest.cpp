@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "KeyFilter.h"
 #include "MainLayout.h"
 #include "Twips.h"
 #include "MainWindowFixture.h"
@@ -265,6 +267,11 @@ TEST_F(MainFrame, LoadSetsMenuItemsAndStopsTheReplyTimer)
     EXPECT_EQ(w->Action("mnuFileExit")->property("tag").toString(), "1006");
     EXPECT_EQ(w->Action("TTest")->toolTip(), QString::fromUtf8("开关调试数据（含读写显示）"));
     EXPECT_TRUE(w->Action("TCommPort")->toolTip().isEmpty());
+    // The floating editors have no context menu while the window is open.
+    EXPECT_TRUE(IsRidMenuHooked(w->Text1));
+    EXPECT_TRUE(IsRidMenuHooked(w->Text2));
+    w->close();
+    EXPECT_FALSE(IsRidMenuHooked(w->Text2));
 }
 
 } // namespace
