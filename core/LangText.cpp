@@ -1,5 +1,7 @@
 #include "LangText.h"
 
+#include "IniFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -7,71 +9,6 @@
 
 namespace zt {
 namespace {
-
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-std::string_view Trim(std::string_view s)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-// Cuts UTF-8 text after max characters without splitting a character.
-std::string CutChars(std::string_view s, std::size_t max)
-{
-    std::size_t chars = 0, i = 0;
-    while (i < s.size()) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == max) break;
-            ++chars;
-        }
-        ++i;
-    }
-    return std::string(s.substr(0, i));
-}
-
-// Reads the whole file into sections of keys with the settings-file rules: a BOM
-// is skipped, section and key names count without regard to letter case, the first
-// occurrence of a key wins (also across repeated sections), a value is trimmed and
-// loses one pair of surrounding double quotes, and keys starting with ";" are comments.
-void Parse(const std::string& content, LangFileCache& cache)
-{
-    cache.sections.clear();
-    std::string_view text(content);
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
-    std::unordered_map<std::string, std::string>* current = nullptr;
-    while (!text.empty()) {
-        auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-
-        const std::string_view t = Trim(line);
-        if (t.size() >= 2 && t.front() == '[') {
-            const auto close = t.find(']');
-            if (close != std::string_view::npos) {
-                current = &cache.sections[Lower(Trim(t.substr(1, close - 1)))];
-                continue;
-            }
-        }
-        if (!current) continue;
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        const std::string_view key = Trim(line.substr(0, eq));
-        if (key.empty() || key.front() == ';') continue;
-        std::string_view value = Trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        current->emplace(Lower(key), std::string(value));
-    }
-}
 
 // The cache brought up to date with the file on disk; false when there is no file.
 bool Refresh(const std::filesystem::path& file, LangFileCache& cache)
@@ -97,7 +34,7 @@ bool Refresh(const std::filesystem::path& file, LangFileCache& cache)
         return false;
     }
     const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Parse(content, cache);
+    cache.sections = ini::Parse(content);
     cache.file = file;
     cache.modified = modified;
     cache.size = size;
@@ -160,11 +97,11 @@ std::string GetLangFileValue(const Context& ctx, std::string_view section, std::
     LangFileCache& cache = ctx.model.LangCache;
     try {
         if (!Refresh(LangFilePathOf(ctx), cache)) return {};
-        const auto s = cache.sections.find(Lower(section));
+        const auto s = cache.sections.find(ini::Lower(section));
         if (s == cache.sections.end()) return {};
-        const auto k = s->second.find(Lower(key));
+        const auto k = s->second.find(ini::Lower(key));
         if (k == s->second.end()) return {};
-        return CutChars(k->second, maxChars);
+        return ini::CutChars(k->second, maxChars);
     } catch (...) {
         cache.valid = false;
         return {};

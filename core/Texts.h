@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "IniFile.h"
+
 namespace zt {
 
 // A built-in two-language text: element 1 English, element 2 Chinese, element 0 unused.
@@ -48,7 +50,7 @@ struct LangFileCache {
     std::filesystem::file_time_type modified{};
     std::uintmax_t size = 0;
     bool valid = false;
-    std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections;
+    ini::Sections sections;
 };
 
 // The caption tables of the printed report, filled at start-up.

@@ -25,20 +25,6 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-// Cuts UTF-8 text after max characters without splitting a character.
-std::string CutChars(std::string_view s, std::size_t max)
-{
-    std::size_t chars = 0, i = 0;
-    while (i < s.size()) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (chars == max) break;
-            ++chars;
-        }
-        ++i;
-    }
-    return std::string(s.substr(0, i));
-}
-
 std::vector<std::string> ReadLines(const std::filesystem::path& file, bool* crlf)
 {
     std::vector<std::string> lines;
@@ -81,26 +67,62 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
 
 } // namespace
 
+std::string Lower(std::string_view name)
+{
+    std::string out(name);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string CutChars(std::string_view s, std::size_t max)
+{
+    std::size_t chars = 0, i = 0;
+    while (i < s.size()) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (chars == max) break;
+            ++chars;
+        }
+        ++i;
+    }
+    return std::string(s.substr(0, i));
+}
+
+Sections Parse(std::string_view text)
+{
+    Sections sections;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
+    std::unordered_map<std::string, std::string>* current = nullptr;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        std::string_view name, key, value;
+        if (SectionName(line, name)) {
+            current = &sections[Lower(name)];
+        } else if (current && KeyValue(line, key, value)) {
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            current->emplace(Lower(key), std::string(value));
+        }
+    }
+    return sections;
+}
+
 std::string ReadString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                        std::string_view fallback)
 {
-    std::string result(fallback);
     try {
-        bool inSection = false;
-        for (const auto& line : ReadLines(file, nullptr)) {
-            std::string_view name, k, v;
-            if (SectionName(line, name)) {
-                inSection = EqualsNoCase(name, section);
-            } else if (inSection && KeyValue(line, k, v) && EqualsNoCase(k, key)) {
-                if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-                result = std::string(v);
-                break;
-            }
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const Sections sections = Parse(content);
+            if (const auto s = sections.find(Lower(section)); s != sections.end())
+                if (const auto k = s->second.find(Lower(key)); k != s->second.end())
+                    return CutChars(k->second, kMaxValueChars);
         }
     } catch (...) {
-        result = std::string(fallback);
     }
-    return CutChars(result, kMaxValueChars);
+    return CutChars(fallback, kMaxValueChars);
 }
 
 bool WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace zt {
 
@@ -13,6 +14,21 @@ namespace zt {
 namespace ini {
 
 inline constexpr std::size_t kMaxValueChars = 254;
+
+// Section name -> key -> value, names in lower case.
+using Sections = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
+
+// Parses the text of a settings file: a BOM is skipped, section and key names count
+// without regard to letter case, the first occurrence of a key wins (also across
+// repeated sections), a value is trimmed and loses one pair of surrounding double
+// quotes, and keys starting with ";" are comments. Values are not cut.
+Sections Parse(std::string_view content);
+
+// Lower-case form of a section or key name, as Sections holds them.
+std::string Lower(std::string_view name);
+
+// Cuts UTF-8 text after max characters without splitting a character.
+std::string CutChars(std::string_view s, std::size_t max);
 
 std::string ReadString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                        std::string_view fallback = {});

@@ -302,7 +302,7 @@ TEST_F(Form, RightClickSuppressedOnlyWhereHooked)
     EXPECT_TRUE(IsRidMenuHooked(box0));
     const auto rightClick = [](QLineEdit* b) {
         QTest::mouseClick(b, Qt::RightButton);
-        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(2, 2));
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(2, 2), QPoint(2, 2));
         QCoreApplication::sendEvent(b, &byMouse);
     };
     rightClick(box0);
@@ -316,7 +316,7 @@ TEST_F(Form, RightClickSuppressedOnlyWhereHooked)
     EXPECT_EQ(spy0->Count(QEvent::MouseButtonPress), 1);
     QTest::keyClicks(box0, "ok");
     EXPECT_EQ(box0->text(), "ok");
-    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(2, 2), QPoint(2, 2));
     QCoreApplication::sendEvent(box0, &byKey);
     EXPECT_EQ(menus0, 1);
 
