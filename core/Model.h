@@ -50,6 +50,7 @@ struct Model {
     ChannelRecord ChannelClipboard;
     ChannelRecord EditChannel;
     Integer EditChannelNo = 0;
+    Integer FunBtnIndex = 0; // the key the key picker returns to the option editor
     OptionData OptionEdit;
     IndexedArray<CommBookEntry, 0, 127> CommBookEdit;
 

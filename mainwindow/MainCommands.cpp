@@ -1,19 +1,192 @@
-// The commands that the tree shares with the menus. Each opens its editor or
-// starts its transfer; until that editor exists in this program the command does
-// nothing.
+// The commands of the main window's menus and toolbar. Most open one modal
+// dialog or editor; the file commands live in FileCommands.cpp. The commands
+// whose editors are not part of this program yet do nothing until they are.
+#include <QAction>
+#include <QDesktopServices>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <array>
+
+#include "FrmComSet.h"
+#include "FrmLanguage.h"
+#include "FrmModel.h"
+#include "QtText.h"
+#include "frmAbout.h"
 #include "frmMain.h"
 
 namespace zt {
+namespace {
 
+// The message when the help file of the current language is not there.
+const std::array<std::string, 3> kMsgNoHelpFile = {"", "The help file cannot be found:\n",
+                                                   "找不到帮助文件：\n"};
+
+} // namespace
+
+// ---- File ----
+
+void frmMain::mnuFileNew_Click()
+{
+    FileNew(ctx_, dlgCommonDialog_);
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    FileOpen(ctx_, dlgCommonDialog_);
+}
+
+void frmMain::mnuFileSave_Click()
+{
+    // A save may have given the data set a new name (Save As): the caption shows it.
+    if (FileSave(ctx_, dlgCommonDialog_)) SetCaption();
+}
+
+void frmMain::mnuFileSaveAs_Click()
+{
+    if (FileSaveAs(ctx_, dlgCommonDialog_)) SetCaption();
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+// ---- Model, Set ----
+
+void frmMain::MnuModelInfo_Click()
+{
+    FrmModel dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuSetCom_Click()
+{
+    FrmComSet dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuSetLanguage_Click()
+{
+    FrmLanguage dialog(ctx_, [this] { Form_ReLoad(); });
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuSetInit_Click()
+{
+    SetInit(ctx_, dlgCommonDialog_);
+}
+
+// ---- Edit ----
+
+void frmMain::mnuEditCH_Click()
+{
+    MSFlexGrid1_DblClick(0);
+}
+
+void frmMain::MnuEMg_Click()
+{
+    ReadRMGDataFromRadio();
+}
+
+// ---- Program ----
+
+void frmMain::mnuProReadReset_Click() {}
+void frmMain::mnuProWriteReset_Click() {}
+
+// ---- View ----
+
+void frmMain::MnuViewToolBar_Click()
+{
+    QAction* item = Action("MnuViewToolBar");
+    item->setChecked(!item->isChecked());
+    tbToolBar->setVisible(item->isChecked());
+    DockBars();
+    double x = splitterLeft_;
+    SizeControls(x);
+}
+
+void frmMain::MnuViewStatusBar_Click()
+{
+    QAction* item = Action("MnuViewStatusBar");
+    item->setChecked(!item->isChecked());
+    sbStatusBar->setVisible(item->isChecked());
+    DockBars();
+    double x = splitterLeft_;
+    SizeControls(x);
+}
+
+// ---- Help ----
+
+std::filesystem::path frmMain::HelpFilePath() const
+{
+    const Integer lang = ctx_.model.LangIndex == 2 ? 2 : 1;
+    return ctx_.ProgramFolder() / ctx_.variant.helpFiles[lang];
+}
+
+void frmMain::MnuHelpContent_Click()
+{
+    const auto path = HelpFilePath();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        const Model& m = ctx_.model;
+        ctx_.Messages().Show(InLang(kMsgNoHelpFile, m.LangIndex) + path.string(), MsgButtons::Ok,
+                             MsgIcon::Exclamation);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+void frmMain::MnuHelpAbout_Click()
+{
+    frmAbout about(ctx_, this);
+    ModalRunner().RunModal(about);
+}
+
+// ---- Toolbar ----
+
+void frmMain::tbToolBar_ButtonClick(const QString& key)
+{
+    // An error raised by the command ends that command; the toolbar goes on.
+    RunCommand([this, &key] {
+        if (key == "TNewFile") mnuFileNew_Click();
+        else if (key == "TOpenFile") mnuFileOpen_Click();
+        else if (key == "TSaveFile") mnuFileSave_Click();
+        else if (key == "TCommRead") mnuProRead_Click();
+        else if (key == "TCommPort") MnuSetCom_Click();
+        else if (key == "TCommWrite") MnuProWrite_Click();
+        else if (key == "TAbout") MnuHelpAbout_Click();
+        else if (key == "TTest") {
+            ctx_.model.IsTestMode = Action("TTest")->isChecked() ? 1 : 0;
+            SetTestMode(ctx_.model.IsTestMode);
+        }
+    });
+}
+
+// ---- Editors of their own ----
+
+void frmMain::MnuViewToneTip_Click()
+{
+    // The roger-beep editor (FrmToneTips) opens here, modal; afterwards the
+    // call-tone and roger-tone columns show the sets as they now are.
+    ReShowCols(std::vector<int>{4, 6}, 0);
+}
+
+// The editors below open here, modal, once they are part of the program.
+void frmMain::ShowChannelEditor() {}
+void frmMain::mnuFilePrint_Click() {}
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
-void frmMain::MnuViewToneTip_Click() {}
 void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuEMg_Click() {}
 void frmMain::mnuTestData_Click() {}
+
+// The radio transfers.
+void frmMain::mnuProRead_Click() {}
+void frmMain::MnuProWrite_Click() {}
+void frmMain::ReadRMGDataFromRadio() {}
 
 } // namespace zt

@@ -1,18 +1,17 @@
 // The main window's menu bar, toolbar and status bar as designed: every item
 // under its key, with its caption as a language id (localised by LoadFormText),
-// its shortcut and its design-time visibility. The commands are connected where
-// they are implemented.
+// its shortcut and its design-time visibility, and each item's command.
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 
+#include "Pictures.h"
 #include "frmMain.h"
 
 namespace zt {
@@ -77,7 +76,7 @@ const std::vector<MenuDef>& MenuTree()
 struct ToolButton {
     const char* key; // empty for a separator
     const char* tooltip;
-    QStyle::StandardPixmap picture;
+    int image; // index into the toolbar's image list
     bool check;
 };
 
@@ -109,17 +108,17 @@ void frmMain::CreateToolBar()
     tbToolBar->setFloatable(false);
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const ToolButton buttons[] = {
-        {"", "", QStyle::SP_CustomBase, false},
-        {"TNewFile", "1001", QStyle::SP_FileIcon, false},
-        {"TOpenFile", "1002", QStyle::SP_DialogOpenButton, false},
-        {"TSaveFile", "1003", QStyle::SP_DialogSaveButton, false},
-        {"", "", QStyle::SP_CustomBase, false},
-        {"TCommRead", "1041", QStyle::SP_ArrowDown, false},
-        {"TCommPort", "", QStyle::SP_ComputerIcon, false},
-        {"TCommWrite", "1042", QStyle::SP_ArrowUp, false},
-        {"", "", QStyle::SP_CustomBase, false},
-        {"TAbout", "1052", QStyle::SP_MessageBoxInformation, false},
-        {"TTest", "开关调试数据（含读写显示）", QStyle::SP_DriveHDIcon, true},
+        {"", "", 0, false},
+        {"TNewFile", "1001", 1, false},
+        {"TOpenFile", "1002", 2, false},
+        {"TSaveFile", "1003", 3, false},
+        {"", "", 0, false},
+        {"TCommRead", "1041", 5, false},
+        {"TCommPort", "", 6, false},
+        {"TCommWrite", "1042", 7, false},
+        {"", "", 0, false},
+        {"TAbout", "1052", 8, false},
+        {"TTest", "开关调试数据（含读写显示）", 10, true},
     };
     int separator = 0;
     for (const ToolButton& b : buttons) {
@@ -128,10 +127,74 @@ void frmMain::CreateToolBar()
             s->setObjectName(QString("tbSeparator%1").arg(++separator));
             continue;
         }
-        QAction* a = tbToolBar->addAction(style()->standardIcon(b.picture), QString());
+        QAction* a = tbToolBar->addAction(ToolbarPicture(b.image), QString());
         a->setObjectName(b.key);
         a->setToolTip(QString::fromUtf8(b.tooltip));
         a->setCheckable(b.check);
+    }
+}
+
+void frmMain::ConnectCommands()
+{
+    using Handler = void (frmMain::*)();
+    const std::pair<const char*, Handler> menuCommands[] = {
+        {"mnuFileNew", &frmMain::mnuFileNew_Click},
+        {"mnuFileOpen", &frmMain::mnuFileOpen_Click},
+        {"mnuFileSave", &frmMain::mnuFileSave_Click},
+        {"mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click},
+        {"mnuFilePrint", &frmMain::mnuFilePrint_Click},
+        {"mnuFileExit", &frmMain::mnuFileExit_Click},
+        {"MnuModelInfo", &frmMain::MnuModelInfo_Click},
+        {"mnuEditCH", &frmMain::mnuEditCH_Click},
+        {"MnuViewSetMode", &frmMain::MnuViewSetMode_Click},
+        {"MnuViewDTMF", &frmMain::MnuViewDTMF_Click},
+        {"MnuView2Tone", &frmMain::MnuView2Tone_Click},
+        {"MnuView5Tone", &frmMain::MnuView5Tone_Click},
+        {"MnuViewScan", &frmMain::MnuViewScan_Click},
+        {"MnuViewAlert", &frmMain::MnuViewAlert_Click},
+        {"MnuViewToneTip", &frmMain::MnuViewToneTip_Click},
+        {"MnuCommBook", &frmMain::MnuCommBook_Click},
+        {"MnuEMg", &frmMain::MnuEMg_Click},
+        {"mnuTestData", &frmMain::mnuTestData_Click},
+        {"MnuSetCom", &frmMain::MnuSetCom_Click},
+        {"MnuSetLanguage", &frmMain::MnuSetLanguage_Click},
+        {"MnuSetInit", &frmMain::MnuSetInit_Click},
+        {"mnuProRead", &frmMain::mnuProRead_Click},
+        {"MnuProWrite", &frmMain::MnuProWrite_Click},
+        {"mnuProReadReset", &frmMain::mnuProReadReset_Click},
+        {"mnuProWriteReset", &frmMain::mnuProWriteReset_Click},
+        {"MnuHelpContent", &frmMain::MnuHelpContent_Click},
+        {"MnuHelpAbout", &frmMain::MnuHelpAbout_Click},
+    };
+    for (const auto& [key, handler] : menuCommands) {
+        QAction* a = Action(key);
+        connect(a, &QAction::triggered, this, [this, h = handler] { RunCommand([this, h] { (this->*h)(); }); });
+    }
+
+    // The view toggles turn their own check mark over, so the menu's automatic
+    // one is undone first.
+    const std::pair<const char*, Handler> toggles[] = {{"MnuViewToolBar", &frmMain::MnuViewToolBar_Click},
+                                                       {"MnuViewStatusBar", &frmMain::MnuViewStatusBar_Click}};
+    for (const auto& [key, handler] : toggles) {
+        QAction* a = Action(key);
+        connect(a, &QAction::triggered, this, [this, a, h = handler](bool checked) {
+            a->setChecked(!checked);
+            RunCommand([this, h] { (this->*h)(); });
+        });
+    }
+
+    for (QAction* a : tbToolBar->actions()) {
+        if (a->isSeparator()) continue;
+        connect(a, &QAction::triggered, this, [this, key = a->objectName()] { tbToolBar_ButtonClick(key); });
+    }
+}
+
+void frmMain::RunCommand(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (...) {
+        // The command has ended; the window goes on.
     }
 }
 

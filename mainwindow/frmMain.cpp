@@ -181,6 +181,8 @@ void frmMain::CreateControls()
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    ConnectCommands();
+    ConnectGridEditing();
     client_->installEventFilter(this);
 
     // The channel grid lies on top of the other two until the tree switches.
@@ -467,7 +469,7 @@ QTreeWidgetItem* frmMain::AddNode(const QString& key, const QString& text)
 void frmMain::LoadShowTree()
 {
     const Model& m = ctx_.model;
-    dialogFilter_ = InLang(m.Texts.MsgDataFileFilter, m.LangIndex) + " (*.dat)|*.dat";
+    dlgCommonDialog_.Filter = InLang(m.Texts.MsgDataFileFilter, m.LangIndex) + " (*.dat)|*.dat";
 
     tvTreeView->clear();
     auto* root = new QTreeWidgetItem(tvTreeView);

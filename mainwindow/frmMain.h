@@ -9,12 +9,16 @@
 // 15 twips per pixel.
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "Context.h"
 #include "ControlArray.h"
+#include "FileCommands.h"
 #include "FlexGrid.h"
 #include "MainView.h"
+#include "ModalRunner.h"
 
 class QAction;
 class QLabel;
@@ -55,6 +59,11 @@ public:
     // One row: grid 0 the channel of that number, grid 2 the FM row; else nothing.
     void ReShowGrid(int rIndex, int rRow) override;
     void ReShowCols(int firstCol, int secondCol) override;
+    // Starts the read of the radio's identification area.
+    void ReadRMGDataFromRadio();
+    // Commits the open in-place edit of the FM-preset grid (Index 2); nothing for
+    // the other grids.
+    void SaveOldGridData(int Index);
 
     // Adds (flag 1) or removes (any other value) the test-data node "N14" and
     // shows or hides the test-data menu item.
@@ -68,11 +77,16 @@ public:
     bool SplitterMoving() const { return splitterMoving_; }
     double SplitterLeft() const { return splitterLeft_; }
     // The open and save dialogs' filter, set by LoadShowTree ("Name (*.dat)|*.dat").
-    const std::string& DialogFilter() const { return dialogFilter_; }
+    const std::string& DialogFilter() const { return dlgCommonDialog_.Filter; }
     // A menu item or toolbar button by its key (objectName); null when unknown.
     QAction* Action(const QString& key) const;
     QMenu* Menu(const QString& key) const;
     Context& Ctx() { return ctx_; }
+    // The open and save dialog of the file commands.
+    CommonDialog& dlgCommonDialog() { return dlgCommonDialog_; }
+    // What opens the modal forms; tests put a fake one in (null: the real one).
+    void SetModalRunner(IModalRunner* runner) { runner_ = runner; }
+    IModalRunner& ModalRunner() { return runner_ ? *runner_ : qtRunner_; }
 
     // ---- controls, named as designed ----
     QTreeWidget* tvTreeView = nullptr;
@@ -92,6 +106,42 @@ public:
     // The status bar's date and time panels follow this clock.
     QTimer* StatusClock = nullptr;
 
+    // ---- menu and toolbar commands ----
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void MnuModelInfo_Click();
+    void mnuEditCH_Click();
+    void MnuSetCom_Click();
+    void MnuSetLanguage_Click();
+    void MnuSetInit_Click();
+    void mnuProRead_Click();
+    void MnuProWrite_Click();
+    void mnuProReadReset_Click();
+    void mnuProWriteReset_Click();
+    void MnuViewToolBar_Click();
+    void MnuViewStatusBar_Click();
+    void MnuHelpContent_Click();
+    void MnuHelpAbout_Click();
+    // A click on the toolbar button with that key.
+    void tbToolBar_ButtonClick(const QString& key);
+    // The help file of the current language in the program folder.
+    std::filesystem::path HelpFilePath() const;
+
+    // ---- grid editing ----
+    void MSFlexGrid1_DblClick(int Index);
+    void MSFlexGrid1_KeyPress(int Index, int KeyAscii);
+    void MSFlexGrid1_KeyDown(int Index, int KeyCode, int Shift);
+    void MSFlexGrid1_Click(int Index);
+    void MSFlexGrid1_EnterCell(int Index);
+    void Text2_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Enter in the frequency editor: the next FM row (row 1 after the last) becomes current.
+    void Text2_Enter();
+    void ComboRScan_Click();
+
     // ---- commands the tree runs; they open their editors as those land ----
     void MnuViewSetMode_Click();
     void MnuViewDTMF_Click();
@@ -103,6 +153,8 @@ public:
     void MnuCommBook_Click();
     void MnuEMg_Click();
     void mnuTestData_Click();
+    // The channel editor for EditChannelNo, modal.
+    void ShowChannelEditor();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -135,10 +187,16 @@ private:
     QTreeWidgetItem* FindNode(const QString& key) const;
     QTreeWidgetItem* AddNode(const QString& key, const QString& text);
     void ShowOnlyGrid(int index);
+    void ConnectCommands();
+    void ConnectGridEditing();
+    // Runs a command of the menus or the toolbar; an error it raises ends only that command.
+    void RunCommand(const std::function<void()>& command);
 
     Context& ctx_;
+    CommonDialog dlgCommonDialog_;
+    QtModalRunner qtRunner_;
+    IModalRunner* runner_ = nullptr;
     QWidget* client_ = nullptr;
-    std::string dialogFilter_;
     double splitterLeft_ = 2400;
     double picSplitterLeft_ = 0;
     bool loaded_ = false;
