@@ -5,7 +5,8 @@
 // progress window's script runs the event loop until the transfer closes it,
 // the password dialog's script types the entry and presses OK (or Cancel).
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
@@ -36,13 +37,17 @@ using namespace std::chrono_literals;
 template <class Pred>
 bool RunEventsUntil(Pred pred, std::chrono::milliseconds timeout)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeout.count()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
+    if (pred()) return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (pred()) loop.quit();
+    });
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return pred();
 }
 
 inline const char* kTransferLangFile = "[OTHER]\n"
@@ -89,7 +94,11 @@ public:
                 progressSeen = true;
                 progressHadCloseBox = d.windowFlags().testFlag(Qt::WindowCloseButtonHint);
                 progressCaption = d.windowTitle().toStdString();
-                RunEventsUntil([&] { return !d.isVisible(); }, transferTimeout);
+                // The window's modal wait: an event loop that the end of the transfer ends.
+                QEventLoop wait;
+                QObject::connect(&d, &QDialog::finished, &wait, &QEventLoop::quit);
+                QTimer::singleShot(transferTimeout, &wait, &QEventLoop::quit);
+                if (d.isVisible()) wait.exec();
             } else if (d.objectName() == "FrmPassWord") {
                 ++passwordDialogs;
                 std::optional<std::string> entry;
