@@ -184,9 +184,23 @@ void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}
 void frmMain::mnuTestData_Click() {}
 
-// The radio transfers.
-void frmMain::mnuProRead_Click() {}
-void frmMain::MnuProWrite_Click() {}
-void frmMain::ReadRMGDataFromRadio() {}
+void frmMain::ShowRadioInfoViewer() {}
+
+// ---- the radio transfers ----
+
+void frmMain::mnuProRead_Click()
+{
+    transfer_->ReadRadioCommand();
+}
+
+void frmMain::MnuProWrite_Click()
+{
+    transfer_->WriteRadioCommand();
+}
+
+void frmMain::ReadRMGDataFromRadio()
+{
+    transfer_->ReadIdentificationCommand();
+}
 
 } // namespace zt

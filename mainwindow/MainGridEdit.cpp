@@ -118,7 +118,7 @@ void frmMain::SaveOldGridData(int Index)
 
     if (fmCol == 1 && !Text2->isHidden()) {
         if (CommitFmFrequency(ctx_, fmRow, FromQ(Text2->text())) != FmFreqCommit::Stored) return;
-        grid->SetTextMatrix(fmRow, 1, ToQ(FmCodeToText(ctx_, entry.Freq.Raw())));
+        grid->SetTextMatrix(fmRow, 1, ToQ(FmCodeToText(ctx_, entry.Freq.Trim())));
         grid->SetTextMatrix(fmRow, 2, entry.Used == 1 ? ToQ(GetComboItemOrFirst(*ComboRScan, entry.Flag)) : QString());
     }
     if (fmCol == 2 && !ComboRScan->isHidden() && CommitFmFlag(m, fmRow, ComboRScan->ListIndex()))

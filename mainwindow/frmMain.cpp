@@ -98,6 +98,10 @@ frmMain::frmMain(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
     setMinimumWidth(Px(kMainMinWidth));
     if (!QApplication::windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
     CreateControls();
+    RadioTransfer::Hooks hooks;
+    hooks.saveDataSet = [this] { mnuFileSave_Click(); };
+    hooks.showRadioInfo = [this] { ShowRadioInfoViewer(); };
+    transfer_ = std::make_unique<RadioTransfer>(ctx_, std::move(hooks), &runnerRelay_);
     ctx_.view = this;
     Form_Load();
 }
@@ -667,7 +671,8 @@ void frmMain::ShowChannelCell(const ChannelRecord& r, int col)
 void frmMain::ShowFmRow(int row, const FmPreset& p)
 {
     FlexGrid* fm = MSFlexGrid1[2];
-    fm->SetTextMatrix(row, 1, ToQ(FmCodeToText(ctx_, p.Freq.Raw())));
+    // An emptied preset holds blanks: it shows as empty.
+    fm->SetTextMatrix(row, 1, ToQ(FmCodeToText(ctx_, p.Freq.Trim())));
     fm->SetTextMatrix(row, 2, ToQ(GetComboItemOrFirst(*ComboRScan, p.Flag)));
 }
 

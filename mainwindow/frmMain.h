@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Context.h"
@@ -19,6 +20,7 @@
 #include "FlexGrid.h"
 #include "MainView.h"
 #include "ModalRunner.h"
+#include "RadioTransfer.h"
 
 class QAction;
 class QLabel;
@@ -155,6 +157,10 @@ public:
     void mnuTestData_Click();
     // The channel editor for EditChannelNo, modal.
     void ShowChannelEditor();
+    // The identification viewer, modal, after a successful identification read.
+    void ShowRadioInfoViewer();
+    // The radio transfers (read, write, identification read) with their windows.
+    RadioTransfer& Transfer() { return *transfer_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -196,6 +202,14 @@ private:
     CommonDialog dlgCommonDialog_;
     QtModalRunner qtRunner_;
     IModalRunner* runner_ = nullptr;
+    // Hands the transfers' windows to whatever runner the window has at the time.
+    struct RunnerRelay final : IModalRunner {
+        explicit RunnerRelay(frmMain& w) : window(w) {}
+        int RunModal(QDialog& form) override { return window.ModalRunner().RunModal(form); }
+        frmMain& window;
+    };
+    RunnerRelay runnerRelay_{*this};
+    std::unique_ptr<RadioTransfer> transfer_;
     QWidget* client_ = nullptr;
     double splitterLeft_ = 2400;
     double picSplitterLeft_ = 0;
