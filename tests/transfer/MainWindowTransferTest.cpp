@@ -1,0 +1,107 @@
+// The main window's read, write and identification commands, from their menu
+// items and toolbar buttons, through the real serial layer against the
+// simulated radio.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "CodecFixture.h"
+#include "Frequency.h"
+#include "Startup.h"
+#include "TransferRig.h"
+#include "frmMain.h"
+
+namespace zt::test {
+namespace {
+
+class MainWindowTransfer : public ::testing::Test {
+protected:
+    MainWindowTransfer() : env(VhfVariant()), devices(env.folder.path() / "ports", env.folder.path() / "no-sys")
+    {
+        WriteFile(env.folder.path() / "language" / "english.ini", kTransferLangFile);
+        Main(env.ctx, {});
+        env.platform.serialPorts = &devices;
+        env.platform.serialLink = &link;
+        env.platform.replyTimer = &timer;
+        M().ComPort = 7;
+        runner.script = [](QDialog& d) {
+            if (d.objectName() != "FrmProgress") return;
+            QEventLoop wait;
+            QObject::connect(&d, &QDialog::finished, &wait, &QEventLoop::quit);
+            QTimer::singleShot(60000, &wait, &QEventLoop::quit);
+            if (d.isVisible()) wait.exec();
+        };
+    }
+    void SetUp() override
+    {
+        if (!sim.Start()) GTEST_SKIP() << sim.Error();
+        std::filesystem::create_directories(env.folder.path() / "ports");
+        std::filesystem::create_symlink(sim.SlavePath(), env.folder.path() / "ports" / "COM7");
+        w = std::make_unique<frmMain>(env.ctx);
+        w->SetModalRunner(&runner);
+    }
+    void TearDown() override
+    {
+        timer.Stop();
+        w.reset();
+        link.Close();
+    }
+    Model& M() { return *env.model; }
+    std::string LastText() const { return env.messages.shown.empty() ? "" : env.messages.shown.back().text; }
+
+    TestEnv env;
+    LinuxSerialDeviceMap devices;
+    QtSerialLink link;
+    QtReplyTimer timer;
+    RadioSimulator sim;
+    FakeModalRunner runner;
+    std::unique_ptr<frmMain> w;
+};
+
+TEST_F(MainWindowTransfer, ReadWriteAndIdentificationFromTheMenusAndToolbar)
+{
+    // A radio with channels 5 and 300 and the VFO.
+    auto source = std::make_unique<Model>(M());
+    FillFullDataSet(*source);
+    source->ChannelList[0] = SampleChannel(5);
+    source->ChannelList[1] = SampleChannel(300);
+    source->ChannelList[2] = SampleChannel(kVfoChannelNo);
+    source->ChannelCount() = 3;
+    std::fill(source->CommData.begin(), source->CommData.end(), 0);
+    source->WriteOK = true;
+    Context c{env.variant, env.platform, *source};
+    SetCommData(c);
+    sim.SetMemory(0, source->CommData);
+
+    w->Action("mnuProRead")->trigger();
+    EXPECT_EQ(LastText(), "Read done");
+    ASSERT_EQ(M().ChannelCount(), 3);
+    EXPECT_EQ(M().ChannelList[1].ChNo, 300);
+    // The grids show what was read.
+    EXPECT_EQ(w->MSFlexGrid1[0]->TextMatrix(300, 1).toStdString(),
+              FreqCodeToText(env.ctx, source->ChannelList[1].RxFreq.Raw()));
+
+    // Write it back to an emptied radio from the toolbar.
+    sim.FillMemory(0, 0x5C00, 0);
+    w->Action("TCommWrite")->trigger();
+    EXPECT_EQ(LastText(), "Write done");
+    EXPECT_EQ(sim.Memory(300 * 32 - 32, 32), SerialBytes(M().CommData.begin() + 299 * 32, M().CommData.begin() + 300 * 32));
+    EXPECT_EQ(sim.Memory(0x4040, 64), SerialBytes(source->CommData.begin() + 0x4040, source->CommData.begin() + 0x4080));
+
+    // The identification area, from the Edit menu.
+    const std::size_t shown = env.messages.shown.size();
+    sim.SetMemory(0x7A20, {'S', 'N', '7', 0});
+    w->Action("MnuEMg")->trigger();
+    ASSERT_TRUE(RunEventsUntil([&] { return M().CommMode == 0; }, 10s));
+    EXPECT_EQ(env.messages.shown.size(), shown);
+    EXPECT_EQ(M().RadioInfo.SerialNo.Trim(), "SN7");
+
+    // And a read from the toolbar.
+    w->Action("TCommRead")->trigger();
+    EXPECT_EQ(LastText(), "Read done");
+    EXPECT_EQ(M().CommMode, 0);
+    EXPECT_FALSE(link.IsOpen());
+}
+
+} // namespace
+} // namespace zt::test
