@@ -247,6 +247,7 @@ TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
         {"model then blank", Read, " ", 1, v100, {&BuiltinTexts::MsgModelWrong}, false},
         {"version with a NUL inside", Read, "", 1, {'V', 0, '1', '0'}, {&BuiltinTexts::MsgVersionWrong}, false},
         {"other band, read takes it", Read, "", 0, v100, {}, true},
+        {"band code without a text, read keeps the data set's band", Read, "", 0x31, v100, {}, true},
         {"other band, write refused", Write, "", 0, v100, {&BuiltinTexts::MsgBandError}, false},
         {"other model and band, write", Write, "X", 0, v100,
          {&BuiltinTexts::MsgModelWrong, &BuiltinTexts::MsgBandError}, false},
@@ -295,7 +296,10 @@ TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
             EXPECT_EQ(r.M().RadioModel, modelBefore);
             EXPECT_EQ(r.windows.radioInfoShown, 0);
         }
-        if (c.success && c.mode == Read) EXPECT_EQ(r.M().DataBand, c.band);
+        if (c.success && c.mode == Read) {
+            EXPECT_EQ(r.M().DataBand, c.band <= 1 ? c.band : 1);
+            EXPECT_EQ(r.M().DataBandText, BandText(V(), r.M().DataBand));
+        }
         if (c.success && c.mode == Ident) EXPECT_EQ(r.windows.radioInfoShown, 1);
     }
 }
