@@ -300,7 +300,9 @@ TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
             EXPECT_EQ(r.M().DataBand, c.band <= 1 ? c.band : 1);
             EXPECT_EQ(r.M().DataBandText, BandText(V(), r.M().DataBand));
         }
-        if (c.success && c.mode == Ident) EXPECT_EQ(r.windows.radioInfoShown, 1);
+        if (c.success && c.mode == Ident) {
+            EXPECT_EQ(r.windows.radioInfoShown, 1);
+        }
     }
 }
 
@@ -552,7 +554,9 @@ TEST_P(ExchangeSilence, FinalEndUnansweredStillSucceeds)
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "end"), 3);
         EXPECT_EQ(r.Texts().back(), mode == 1 ? "Read done" : "Write done");
         EXPECT_EQ(r.Texts().size(), 2u);
-        if (mode == 1) EXPECT_EQ(r.view.shows, 1);
+        if (mode == 1) {
+            EXPECT_EQ(r.view.shows, 1);
+        }
     }
 }
 

@@ -265,7 +265,9 @@ bool RadioSimulator::Writable(int address, int length)
 void RadioSimulator::Run()
 {
     for (;;) {
-        int timeoutMs = -1;
+        // Paced bytes are due every ~1 ms: wait to the microsecond, not to whole milliseconds.
+        timespec timeout{};
+        timespec* timeoutPtr = nullptr;
         {
             std::lock_guard lock(mutex_);
             if (stop_) return;
@@ -273,12 +275,15 @@ void RadioSimulator::Run()
                 const auto next = std::min_element(out_.begin(), out_.end(), [](const Pending& a, const Pending& b) {
                                       return a.due < b.due;
                                   })->due;
-                const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(next - Clock::now());
-                timeoutMs = wait.count() <= 0 ? 0 : static_cast<int>((wait.count() + 999) / 1000);
+                const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(next - Clock::now());
+                const long long ns = std::max<long long>(0, wait.count());
+                timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+                timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+                timeoutPtr = &timeout;
             }
         }
         pollfd fds[2] = {{master_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        const int n = ::poll(fds, 2, timeoutMs);
+        const int n = ::ppoll(fds, 2, timeoutPtr, nullptr);
         if (n < 0 && errno != EINTR) return;
         std::lock_guard lock(mutex_);
         if (stop_) return;
