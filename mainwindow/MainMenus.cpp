@@ -92,7 +92,11 @@ void frmMain::CreateMenus()
         for (const MenuItem& item : def.items) {
             QAction* a = menu->addAction(QString::fromUtf8(item.caption));
             a->setObjectName(item.key);
-            if (QString::fromUtf8(item.caption) == "-") a->setSeparator(true);
+            // A caption "-" is a separator line; the menu would draw the text beside it.
+            if (QString::fromUtf8(item.caption) == "-") {
+                a->setSeparator(true);
+                a->setText(QString());
+            }
             if (*item.shortcut) a->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
             a->setCheckable(item.checkable);
             a->setVisible(item.shown);

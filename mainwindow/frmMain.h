@@ -217,6 +217,8 @@ private:
     bool listInitialising_ = false;
     bool splitterMoving_ = false;
     bool unloaded_ = false;
+    // Per grid: the last mouse press completed a double-click.
+    std::array<bool, 3> dblClickPending_{};
 };
 
 } // namespace zt

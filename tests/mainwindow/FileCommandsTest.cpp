@@ -128,7 +128,9 @@ TEST_F(FileCommands, NewAndResetQuestionSequences)
             EXPECT_EQ(M().DataFileName, "new.dat");
             EXPECT_NE(M().FileIsUntitled, 0);
         }
-        if (!c.reset && !c.written) EXPECT_TRUE(Modified());
+        if (!c.reset && !c.written) {
+            EXPECT_TRUE(Modified());
+        }
         EXPECT_EQ(M().SilentNew, 0);
     }
 }

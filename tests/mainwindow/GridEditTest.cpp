@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -83,7 +85,9 @@ TEST_F(GridEdit, TypedFrequencyIsCorrectedStoredAndEnterMovesDown)
         QTest::keyClicks(w->Text2, c.typed);
         QTest::keyClick(w->Text2, Qt::Key_Return);
         EXPECT_EQ(f.env.messages.shown.size(), c.warnings);
-        if (c.warnings) EXPECT_EQ(f.env.messages.shown[0].icon, MsgIcon::Exclamation);
+        if (c.warnings) {
+            EXPECT_EQ(f.env.messages.shown[0].icon, MsgIcon::Exclamation);
+        }
         EXPECT_EQ(Preset(row).Freq.Raw(), c.code);
         EXPECT_EQ(Preset(row).Used, 1);
         EXPECT_EQ(Preset(row).Index, row);
@@ -98,6 +102,35 @@ TEST_F(GridEdit, TypedFrequencyIsCorrectedStoredAndEnterMovesDown)
     TypeFreq(100, "99.5");
     EXPECT_EQ(Preset(100).Freq.Raw(), "00995000");
     EXPECT_EQ(Fm()->Row(), 1);
+}
+
+// The mouse events of a double-click on a cell, as the window system sends them.
+void DoubleClickCell(FlexGrid* grid, int row, int col)
+{
+    grid->scrollTo(grid->model()->index(row - 1, col - 1));
+    QWidget* vp = grid->viewport();
+    const QPointF at = grid->visualRect(grid->model()->index(row - 1, col - 1)).center();
+    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    for (QEvent::Type t : types) {
+        const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(t, at, vp->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    }
+}
+
+TEST_F(GridEdit, DoubleClickByMouseOpensTheEditorThatStaysOpen)
+{
+    DoubleClickCell(Fm(), 3, 1);
+    EXPECT_EQ(Fm()->Row(), 3);
+    ASSERT_TRUE(w->Text2->isVisible());
+    QTest::keyClicks(w->Text2, "99");
+    // A single click on another cell commits.
+    QTest::mouseClick(Fm()->viewport(), Qt::LeftButton, {},
+                      Fm()->visualRect(Fm()->model()->index(6, 0)).center());
+    EXPECT_EQ(Fm()->Row(), 7);
+    EXPECT_FALSE(w->Text2->isVisible());
+    EXPECT_EQ(Preset(3).Freq.Raw(), "00990000");
 }
 
 TEST_F(GridEdit, FrequencyEditorTakesDigitsAndPointOnly)

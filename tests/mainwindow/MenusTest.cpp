@@ -66,6 +66,8 @@ TEST_F(Menus, OfferedItemsWithoutTheFactoryMarker)
                                                 "MnuHelp"}));
     EXPECT_EQ(VisibleItems("mnuFile"), (std::vector<std::string>{"mnuFileNew", "mnuFileOpen", "mnuFileSave",
                                                                   "mnuFileSaveAs", "mnuFileBar1", "mnuFileExit"}));
+    EXPECT_TRUE(w->Action("mnuFileBar1")->isSeparator());
+    EXPECT_TRUE(w->Action("mnuFileBar1")->text().isEmpty()); // a line only
     EXPECT_EQ(VisibleItems("MnuModel"), std::vector<std::string>{"MnuModelInfo"});
     EXPECT_EQ(VisibleItems("mnuEdit"),
               (std::vector<std::string>{"mnuEditCH", "MnuViewSetMode", "MnuViewToneTip", "MnuEMg"}));
@@ -89,7 +91,9 @@ TEST_F(Menus, OfferedItemsWithoutTheFactoryMarker)
     for (QAction* a : w->tbToolBar->actions()) {
         keys.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
         tips.push_back(a->toolTip().toStdString());
-        if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+        if (!a->isSeparator()) {
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+        }
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"-", "TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead",
                                                "TCommPort", "TCommWrite", "-", "TAbout", "TTest"}));
