@@ -1,5 +1,7 @@
 #include "FlexGrid.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
@@ -481,13 +483,17 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     QTableView::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) emit Click();
+    const bool completesDoubleClick = std::exchange(inDoubleClick_, false);
+    if (e->button() == Qt::LeftButton && !completesDoubleClick) emit Click();
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     QTableView::mouseDoubleClickEvent(e);
-    if (e->button() == Qt::LeftButton) emit DblClick();
+    if (e->button() == Qt::LeftButton) {
+        inDoubleClick_ = true;
+        emit DblClick();
+    }
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* e)

@@ -153,6 +153,7 @@ private:
     int col_ = 1;
     bool settingCurrent_ = false;
     bool rowHeightSet_ = false;
+    bool inDoubleClick_ = false; // the release that completes a double-click raises no Click
     QWidget* corner_ = nullptr;
 };
 

@@ -33,14 +33,7 @@ void frmMain::ConnectGridEditing()
     MSFlexGrid1.Connect(&FlexGrid::KeyDown, [this](int index, int key, int shift) {
         RunCommand([=, this] { MSFlexGrid1_KeyDown(index, key, shift); });
     });
-    MSFlexGrid1.Connect(&FlexGrid::Click, [this](int index) {
-        if (dblClickPending_[index]) {
-            dblClickPending_[index] = false;
-            return;
-        }
-        RunCommand([=, this] { MSFlexGrid1_Click(index); });
-    });
-    MSFlexGrid1.ForEach([this](int, FlexGrid* grid) { grid->viewport()->installEventFilter(this); });
+    MSFlexGrid1.Connect(&FlexGrid::Click, [this](int index) { RunCommand([=, this] { MSFlexGrid1_Click(index); }); });
     MSFlexGrid1.Connect(&FlexGrid::EnterCell,
                         [this](int index) { RunCommand([=, this] { MSFlexGrid1_EnterCell(index); }); });
 

@@ -356,12 +356,6 @@ void frmMain::SizeControls(double& x)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
-    // The old grid raises no Click for the click that completes a double-click.
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-        MSFlexGrid1.ForEach([&](int g, FlexGrid* grid) {
-            if (watched == grid->viewport()) dblClickPending_[g] = e->type() == QEvent::MouseButtonDblClick;
-        });
-    }
     if (watched == client_ && e->type() == QEvent::Resize) {
         DockBars();
         Form_Resize();

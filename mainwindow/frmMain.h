@@ -218,7 +218,6 @@ private:
     bool splitterMoving_ = false;
     bool unloaded_ = false;
     // Per grid: the last mouse press completed a double-click.
-    std::array<bool, 3> dblClickPending_{};
 };
 
 } // namespace zt
