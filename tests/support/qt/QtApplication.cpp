@@ -1,4 +1,4 @@
-// The QApplication that every window test of this binary runs in (offscreen),
+// The QApplication that every window test of a test binary runs in (offscreen),
 // with the per-user settings in a folder of this test process alone.
 #include <gtest/gtest.h>
 
@@ -17,13 +17,13 @@ public:
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         // The window position goes here, never to the user's settings, and test
         // processes running side by side do not meet.
-        std::string pattern = (std::filesystem::temp_directory_path() / "zt_mainwindow_config_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zt_tests_config_XXXXXX").string();
         if (mkdtemp(pattern.data())) {
             configHome_ = pattern;
             qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(configHome_));
         }
         static int argc = 1;
-        static char name[] = "zt_mainwindow_tests";
+        static char name[] = "zt_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
