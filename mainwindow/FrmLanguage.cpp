@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "DialogButtons.h"
 #include "FormText.h"
 #include "LangText.h"
 #include "QtText.h"
@@ -24,21 +25,14 @@ FrmLanguage::FrmLanguage(Context& ctx, std::function<void()> reload, QWidget* pa
     Combo1 = new ComboBox("Combo1", this);
     Combo1->setEditable(false);
     Combo1->setMinimumContentsLength(12);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName("CommandOK");
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName("CommandCancel");
-    CommandCancel->setAutoDefault(false);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    CommandOK = buttons.ok;
+    CommandCancel = buttons.cancel;
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(Combo1, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
+    AddButtonRow(grid, 1, 2, buttons);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(Combo1, CommandOK);
     setTabOrder(CommandOK, CommandCancel);

@@ -6,6 +6,7 @@
 
 #include "Band.h"
 #include "Defaults.h"
+#include "DialogButtons.h"
 #include "FormText.h"
 #include "LangText.h"
 #include "QtText.h"
@@ -35,12 +36,9 @@ FrmModel::FrmModel(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
         combo->setEditable(false);
         Combo1.Add(i, combo);
     }
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName("CommandOK");
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName("CommandCancel");
-    CommandCancel->setAutoDefault(false);
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    CommandOK = buttons.ok;
+    CommandCancel = buttons.cancel;
     setTabOrder(Combo1[1], CommandOK);
     setTabOrder(CommandOK, CommandCancel);
 

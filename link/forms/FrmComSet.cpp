@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "DialogButtons.h"
 #include "FormText.h"
 #include "IniFile.h"
 #include "LangText.h"
@@ -48,22 +49,16 @@ FrmComSet::FrmComSet(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName("CommandOK");
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName("CommandCancel");
+    const OkCancelButtons buttons = MakeOkCancelButtons(this);
+    CommandOK = buttons.ok;
+    CommandCancel = buttons.cancel;
     ReShowComPortTimer.setObjectName("ReShowComPortTimer");
     ReShowComPortTimer.setInterval(kRefreshMs);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(Combo1, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
+    AddButtonRow(grid, 1, 2, buttons);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(Combo1, CommandOK);
     setTabOrder(CommandOK, CommandCancel);
