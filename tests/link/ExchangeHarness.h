@@ -16,6 +16,7 @@
 #include "ImageCodec.h"
 #include "Fakes.h"
 #include "LangText.h"
+#include "Startup.h"
 #include "TransferPlanner.h"
 #include "VariantParam.h"
 
@@ -212,16 +213,7 @@ struct ExchangeRig {
     {
         Model& m = M();
         WriteFile(env.folder.path() / "language" / "english.ini", kExchangeLangFile);
-        SetLanguage(m, 1);
-        InitIndexRanges(m);
-        InitMessageTexts(m);
-        m.ReadBlockSize = m.WriteBlockSize = 16;
-        m.RadioModel = variant.modelId;
-        m.DataBand = 1;
-        m.DataBandText = BandText(variant, 1);
-        m.RadioVersion = "V100";
-        ParseBandLimits(m);
-        NewData(env.ctx);
+        Main(env.ctx, {});
         m.ComPort = 3;
         env.serialPorts.ports = {{"COM3", "/dev/fake-radio"}};
         env.platform.messages = &messages;

@@ -27,6 +27,7 @@
 #include "RadioSimulator.h"
 #include "RadioTransfer.h"
 #include "SerialDeviceMap.h"
+#include "Startup.h"
 #include "TransferPlanner.h"
 
 namespace zt::test {
@@ -70,16 +71,7 @@ public:
     {
         Model& m = M();
         WriteFile(env.folder.path() / "language" / "english.ini", kTransferLangFile);
-        SetLanguage(m, 1);
-        InitIndexRanges(m);
-        InitMessageTexts(m);
-        m.ReadBlockSize = m.WriteBlockSize = 16;
-        m.RadioModel = variant.modelId;
-        m.DataBand = 1;
-        m.DataBandText = BandText(variant, 1);
-        m.RadioVersion = "V100";
-        ParseBandLimits(m);
-        NewData(env.ctx);
+        Main(env.ctx, {});
         m.ComPort = 7;
 
         env.platform.serialPorts = &devices;
