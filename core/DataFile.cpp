@@ -384,8 +384,9 @@ bool LoadInitFileForced(Context& ctx, const std::filesystem::path& path)
 {
     const bool taken = TakeTemplate(ctx, path, [&ctx](RadioDataFile& h) {
         StampHeader(ctx, h);
-        // Only the VFO stays, so the template's own count does not matter.
-        h.ChannelCount = 1;
+        // Only the VFO stays, so a count the program cannot work with is not a
+        // reason to refuse the template's settings; its channels are then not taken.
+        if (h.ChannelCount < 1 || h.ChannelCount > kMaxChannels) h.ChannelCount = 1;
     });
     if (!taken) return false;
     ctx.model.ChannelCount() = 1;

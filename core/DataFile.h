@@ -60,8 +60,11 @@ bool ReadDataFile(Context& ctx, const std::string& fileName);
 // data; no message is shown. Result: whether the template was taken.
 bool LoadInitFile(Context& ctx, const std::filesystem::path& path);
 // Reads the band-1 template and adapts it: the deliverable's model identifier, the
-// current band, "V100", and only the VFO with its defaults (InitVfoDefaults). On a
-// failure as above only the file copy changes. Result: whether the template was taken.
+// current band, "V100", and only the VFO with its defaults (InitVfoDefaults). The
+// template's other channels stay behind the VFO as leftovers of the live list and of
+// the file copy, as after any load. A channel count outside 1 to 513 is not refused
+// here (only the VFO is kept anyway); the template's channels are then not taken.
+// On a failure as above only the file copy changes. Result: whether the template was taken.
 bool LoadInitFileForced(Context& ctx, const std::filesystem::path& path);
 
 // Init/<RadioModel>_<DataBand>.dat below the program folder, or nothing when the

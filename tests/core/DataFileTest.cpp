@@ -665,6 +665,12 @@ TEST_P(Template, ForcedTemplateKeepsSettingsAndOnlyTheVfo)
     EXPECT_EQ(M().FmList()[99].Index, 100); // the FM VFO entry is reset too
     EXPECT_TRUE(M().RadioDataFileCopy == M().RadioDataAll);
     EXPECT_FALSE(IsDataModified(M()));
+    // The template's other channels are the leftovers behind the VFO, in the live
+    // list as in the file copy (a later radio read takes unsent fields from them).
+    for (int i : {1, 2, 29}) {
+        EXPECT_TRUE(M().ChannelList[i] == source.model->ChannelList[i]) << i;
+        EXPECT_TRUE(M().FileChannelList[i] == source.model->ChannelList[i]) << i;
+    }
 
     // Only the VFO stays, so the template's own count does not matter; a short file does.
     std::string bytes = ReadFile(path);
