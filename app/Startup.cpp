@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "Band.h"
@@ -23,12 +24,27 @@ Integer ReadSetupInteger(const Context& ctx, const char* key, Integer fallback)
     return TextToInt16(ini::ReadString(SetupFilePath(ctx), kSetupSection, key)).value_or(fallback);
 }
 
+// The first character of a UTF-8 text (all of its bytes), or nothing when the
+// text does not start with a whole character.
+std::optional<std::string> FirstCharacter(const std::string& s)
+{
+    if (s.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const std::size_t n = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                          : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || s.size() < n) return std::nullopt;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return std::nullopt;
+    return s.substr(0, n);
+}
+
 void UseDotAsDecimalSeparator(Context& ctx)
 {
     Model& m = ctx.model;
     const auto sep = ctx.platform.locale->DecimalSeparator();
+    const auto first = sep ? FirstCharacter(*sep) : std::nullopt;
     // A separator that cannot be read counts as ".", so the exit never sets an invalid one.
-    m.SavedDecimalSep = (sep && !sep->empty()) ? sep->substr(0, 1) : ".";
+    m.SavedDecimalSep = first.value_or(".");
     if (m.SavedDecimalSep != ".") ctx.platform.locale->SetDecimalSeparator(".");
 }
 
@@ -64,6 +80,11 @@ void CheckPort(Context& ctx)
     const auto file = SetupFilePath(ctx);
     if (m.IsFirstRun) ini::WriteString(file, kSetupSection, "IsFirstRun", "0");
     ini::WriteString(file, kSetupSection, "comPort", std::to_string(m.ComPort));
+}
+
+void ClearGridEditState(Model& m)
+{
+    m.GridEditState = {};
 }
 
 // Setting.ini: four 16-bit little-endian flags. They are read and then cleared
@@ -126,7 +147,7 @@ void Main(Context& ctx, const std::function<void()>& showSplash)
     ReadSetup(ctx);
     CheckPort(ctx);
 
-    m.GridEditState = {};
+    ClearGridEditState(m);
     NewData(ctx);
     InitRadioInfoDefaults(ctx);
     InitMessageTexts(m);

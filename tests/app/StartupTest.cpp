@@ -129,7 +129,15 @@ TEST_P(Startup, DecimalSeparatorForcedAndRestored)
     RestoreDecimalSeparator(comma.ctx);
     EXPECT_EQ(comma.locale.setCalls, (std::vector<std::string>{".", ","}));
 
-    for (std::optional<std::string> sep : {std::optional<std::string>("."), std::optional<std::string>()}) {
+    // A separator of more than one byte is saved and restored whole.
+    TestEnv arabic(V());
+    arabic.locale.separator = "\xD9\xAB";
+    Main(arabic.ctx, {});
+    RestoreDecimalSeparator(arabic.ctx);
+    EXPECT_EQ(arabic.locale.setCalls, (std::vector<std::string>{".", "\xD9\xAB"}));
+
+    for (std::optional<std::string> sep :
+         {std::optional<std::string>("."), std::optional<std::string>(), std::optional<std::string>("\xD9")}) {
         TestEnv env(V());
         env.locale.separator = sep;
         Main(env.ctx, {});
