@@ -46,6 +46,8 @@ FrmPassWord::FrmPassWord(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
+    // Each character of the entry shows as "*", whatever the style's own mask is.
+    Text1->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
     Text1->setMaxLength(kMaxLength);
     Text1->setGeometry(TwipsToPixels(kTextLeft), TwipsToPixels(kTextTop), TwipsToPixels(kTextWidth),
                        TwipsToPixels(kTextHeight));

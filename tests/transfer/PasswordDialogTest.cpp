@@ -37,6 +37,7 @@ TEST_F(PasswordDialog, ShowsTheStoredPasswordMasked)
     EXPECT_EQ(form.Text1->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.Text1->maxLength(), 4);
     EXPECT_EQ(form.Text1->text(), "Ab1");
+    EXPECT_EQ(form.Text1->displayText(), "***");
     EXPECT_EQ(form.Label1->x() + form.Label1->width() + TwipsToPixels(50), form.Text1->x());
     // Tab order: Text1, CommandOK, CommandCancel.
     const auto nextTab = [](QWidget* w) {
