@@ -7,7 +7,12 @@ namespace zt {
 std::optional<int> PortNumberOf(std::string_view name)
 {
     if (name.size() < 4 || name.substr(0, 3) != "COM") return std::nullopt;
-    const auto n = TextToInt16(name.substr(3, 3));
+    // Digits only: "COM1.5" or "COM+5" is not a port name, and must not pass for COM2 or COM5.
+    std::string_view digits = name.substr(3, 3);
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const auto n = TextToInt16(digits);
     if (!n || *n < 1) return std::nullopt;
     return *n;
 }

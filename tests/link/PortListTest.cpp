@@ -15,6 +15,7 @@ TEST(PortList, NumberOfAListedName)
         {"COM12", 12}, {"COM1234", 123}, {"COM 7", 7}, {"COM7 ", 7}, {"COM1", 1},
         {"COM0", std::nullopt}, {"COM-1", std::nullopt}, {"COM", std::nullopt}, {"COMX", std::nullopt},
         {"com3", std::nullopt}, {"ttyUSB0", std::nullopt}, {"CNCA0", std::nullopt},
+        {"COM1.5", std::nullopt}, {"COM+5", std::nullopt}, {"COM1e2", std::nullopt}, {"COM1 2", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(PortNumberOf(c.name), c.number) << c.name;
 }
