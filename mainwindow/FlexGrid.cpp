@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <cmath>
@@ -247,6 +248,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
 
     corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
     if (corner_) corner_->installEventFilter(this);
+    // The fixed row and column are part of the grid: a click on them is a click on the grid.
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) h->viewport()->installEventFilter(this);
     connect(model_, &FlexGridModel::CornerChanged, this, [this] {
         if (corner_) corner_->update();
     });
@@ -502,6 +505,11 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* e)
         PaintCorner(corner_);
         return true;
     }
+    const bool fixedCells = watched == corner_ || watched == horizontalHeader()->viewport() ||
+                            watched == verticalHeader()->viewport();
+    if (fixedCells && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        emit Click();
     return QTableView::eventFilter(watched, e);
 }
 

@@ -127,6 +127,8 @@ public:
 
 signals:
     void EnterCell();
+    // A left click anywhere on the grid, its fixed row and column included (not
+    // the release that completes a double-click).
     void Click();
     void DblClick();
     // Key code (letters and digits as their upper-case character code) and the

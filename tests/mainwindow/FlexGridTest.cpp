@@ -112,6 +112,22 @@ TEST_F(FlexGridTest, KeysArriveAsOldCodesAndShiftState)
     EXPECT_EQ(press.at(0).at(0).toInt(), 13);
 }
 
+TEST_F(FlexGridTest, ClickOnTheFixedRowOrColumnIsAClickOnTheGrid)
+{
+    window.show();
+    QSignalSpy click(grid, &FlexGrid::Click);
+    QHeaderView* top = grid->horizontalHeader();
+    QHeaderView* left = grid->verticalHeader();
+    QTest::mouseClick(top->viewport(), Qt::LeftButton, {}, QPoint(top->sectionViewportPosition(1) + 5, 5));
+    EXPECT_EQ(click.count(), 1);
+    QTest::mouseClick(left->viewport(), Qt::LeftButton, {}, QPoint(5, left->sectionViewportPosition(2) + 5));
+    EXPECT_EQ(click.count(), 2);
+    QTest::mouseClick(top->viewport(), Qt::RightButton, {}, QPoint(top->sectionViewportPosition(1) + 5, 5));
+    EXPECT_EQ(click.count(), 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    EXPECT_EQ(click.count(), 3);
+}
+
 TEST_F(FlexGridTest, EditorFloatsOverTheCurrentCell)
 {
     window.show();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -131,6 +132,16 @@ TEST_F(GridEdit, DoubleClickByMouseOpensTheEditorThatStaysOpen)
     EXPECT_EQ(Fm()->Row(), 7);
     EXPECT_FALSE(w->Text2->isVisible());
     EXPECT_EQ(Preset(3).Freq.Raw(), "00990000");
+
+    // A click on the header row commits too, without moving the current cell.
+    DoubleClickCell(Fm(), 5, 1);
+    ASSERT_TRUE(w->Text2->isVisible());
+    w->Text2->setText("101");
+    QHeaderView* header = Fm()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
+    EXPECT_FALSE(w->Text2->isVisible());
+    EXPECT_EQ(Fm()->Row(), 5);
+    EXPECT_EQ(Preset(5).Freq.Raw(), "01010000");
 }
 
 TEST_F(GridEdit, FrequencyEditorTakesDigitsAndPointOnly)
