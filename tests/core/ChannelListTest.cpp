@@ -6,14 +6,6 @@
 namespace zt::test {
 namespace {
 
-class CountingView final : public IMainView {
-public:
-    void ShowListByData() override { ++shown; }
-    void ReShowGrid(int, int) override {}
-    void ReShowCols(int, int) override {}
-    int shown = 0;
-};
-
 // A list of channels by number, in list order; each record carries its number in
 // Offset too, so that moved records can be recognised.
 void SetList(Model& m, const std::vector<int>& numbers)

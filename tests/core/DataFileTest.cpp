@@ -16,14 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CountingView final : public IMainView {
-public:
-    void ShowListByData() override { ++shown; }
-    void ReShowGrid(int, int) override {}
-    void ReShowCols(int, int) override {}
-    int shown = 0;
-};
-
 std::string RandomBytes(std::mt19937& gen, std::size_t n)
 {
     std::string s(n, '\0');

@@ -11,14 +11,6 @@
 namespace zt::test {
 namespace {
 
-class CountingView final : public IMainView {
-public:
-    void ShowListByData() override { ++shown; }
-    void ReShowGrid(int, int) override {}
-    void ReShowCols(int, int) override {}
-    int shown = 0;
-};
-
 // The model as start-up leaves it: the deliverable's model in one band.
 class Defaults : public EachVariant {
 protected:

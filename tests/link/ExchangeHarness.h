@@ -187,14 +187,6 @@ private:
     FakeMessages& inner_;
 };
 
-class CountingView final : public IMainView {
-public:
-    void ShowListByData() override { ++shows; }
-    void ReShowGrid(int, int) override {}
-    void ReShowCols(int, int) override {}
-    int shows = 0;
-};
-
 inline const char* kExchangeLangFile = "[OTHER]\n"
                                        "2002=Port error\n"
                                        "2003=No reply. Retry?\n"

@@ -88,7 +88,7 @@ TEST_P(ExchangeRead, FetchesBitmapsThenThePlanAndDecodesAtTheEnd)
     EXPECT_EQ(r.M().FileIsUntitled, -1);
     EXPECT_EQ(r.M().DataFileName, "new.dat");
     EXPECT_FALSE(IsDataModified(r.M()));
-    EXPECT_EQ(r.view.shows, 1);
+    EXPECT_EQ(r.view.shown, 1);
     EXPECT_EQ(r.M().CommMode, 0);
     EXPECT_EQ(r.M().CommStep, 0);
     EXPECT_FALSE(r.env.serial.open);
@@ -530,7 +530,7 @@ TEST_P(ExchangeSilence, CancelEndsTheReadWithTheDataSetUnchanged)
         EXPECT_EQ(r.Texts().back(), "Read failed");
         EXPECT_EQ(r.Texts()[1], "No reply. Retry?");
         EXPECT_EQ(r.DataSetBytes(), before);
-        EXPECT_EQ(r.view.shows, 0);
+        EXPECT_EQ(r.view.shown, 0);
         EXPECT_FALSE(r.windows.loaded);
         EXPECT_FALSE(r.env.serial.open);
         EXPECT_EQ(r.M().CommMode, 0);
@@ -555,7 +555,7 @@ TEST_P(ExchangeSilence, FinalEndUnansweredStillSucceeds)
         EXPECT_EQ(r.Texts().back(), mode == 1 ? "Read done" : "Write done");
         EXPECT_EQ(r.Texts().size(), 2u);
         if (mode == 1) {
-            EXPECT_EQ(r.view.shows, 1);
+            EXPECT_EQ(r.view.shown, 1);
         }
     }
 }

@@ -61,6 +61,15 @@ public:
     std::vector<SerialPortEntry> ports;
 };
 
+// Counts the main window's full redraws.
+class CountingView final : public IMainView {
+public:
+    void ShowListByData() override { ++shown; }
+    void ReShowGrid(int, int) override {}
+    void ReShowCols(int, int) override {}
+    int shown = 0;
+};
+
 class FakeClock final : public IClock {
 public:
     DateTime Now() override { return now; }
