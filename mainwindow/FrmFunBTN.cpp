@@ -14,12 +14,6 @@ constexpr int kGapPx = 8;
 
 } // namespace
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
-}
-
 FrmFunBTN::FrmFunBTN(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
     setObjectName("FrmFunBTN");

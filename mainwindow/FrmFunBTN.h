@@ -2,24 +2,12 @@
 // The key picker: nine pictures of the radio's key labels in three rows; a click
 // on one sets FunBtnIndex to its index and closes the picker.
 #include <QDialog>
-#include <QLabel>
 
 #include "Context.h"
 #include "ControlArray.h"
+#include "PictureBox.h"
 
 namespace zt {
-
-// A picture box that reports a click of the left mouse button.
-class PictureBox final : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void Click();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 class FrmFunBTN final : public QDialog {
     Q_OBJECT

@@ -4,12 +4,10 @@
 #include <array>
 #include <optional>
 
+#include "Twips.h"
+
 namespace zt {
 
-struct TwipsRect {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-    bool operator==(const TwipsRect&) const = default;
-};
 
 // The smallest window width; the resize handler widens a narrower window to it.
 inline constexpr double kMainMinWidth = 3000;

@@ -9,6 +9,12 @@ namespace zt {
 
 inline constexpr int kTwipsPerPixel = 15;
 
+// A rectangle in twips: left and top edges, width and height.
+struct TwipsRect {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const TwipsRect&) const = default;
+};
+
 // Twips to whole pixels, rounded to the nearest (halves away from zero).
 constexpr int TwipsToPixels(double twips)
 {
