@@ -1,0 +1,79 @@
+#include "FiveToneLists.h"
+
+#include <array>
+
+#include "NumberText.h"
+
+namespace zt {
+namespace {
+
+constexpr std::array<int, 5> kPauseCodes = {0, 11, 12, 13, 15};
+constexpr std::array<std::string_view, 5> kPauseDigits = {"", "B", "C", "D", "F"};
+constexpr int kToneLenDefault = 7; // 70 ms
+
+int ValueAt(FiveToneList list, int item)
+{
+    switch (list) {
+    case FiveToneList::ToneLen: return item + 3;
+    case FiveToneList::Time4:
+    case FiveToneList::Time6:
+    case FiveToneList::FirstDelay: return item + 1;
+    case FiveToneList::Time5:
+    case FiveToneList::PauseTime: return item;
+    case FiveToneList::Value7: return item == 0 ? 0 : item + 4;
+    case FiveToneList::PauseCode: return kPauseCodes[static_cast<std::size_t>(item)];
+    }
+    return 0;
+}
+
+} // namespace
+
+int FiveToneListCount(FiveToneList list)
+{
+    switch (list) {
+    case FiveToneList::ToneLen: return 8;
+    case FiveToneList::Time4:
+    case FiveToneList::Time6:
+    case FiveToneList::FirstDelay: return 255;
+    case FiveToneList::Time5: return 251;
+    case FiveToneList::PauseTime: return 256;
+    case FiveToneList::Value7: return 72;
+    case FiveToneList::PauseCode: return static_cast<int>(kPauseCodes.size());
+    }
+    return 0;
+}
+
+std::vector<std::string> FiveToneListItems(FiveToneList list, std::string_view offText)
+{
+    std::vector<std::string> items;
+    const int count = FiveToneListCount(list);
+    items.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int v = ValueAt(list, i);
+        switch (list) {
+        case FiveToneList::Time5: items.push_back(FormatNumber(v / 10.0, "0.0").value_or("")); break;
+        case FiveToneList::Value7: items.push_back(i == 0 ? std::string(offText) : NumberToText(v)); break;
+        case FiveToneList::PauseCode:
+            items.push_back(i == 0 ? std::string(offText) : std::string(kPauseDigits[static_cast<std::size_t>(i)]));
+            break;
+        default: items.push_back(NumberToText(v * 10)); break; // milliseconds, stored in 10 ms
+        }
+    }
+    return items;
+}
+
+int FiveToneItemValue(FiveToneList list, int item)
+{
+    if (item < 0 || item >= FiveToneListCount(list)) item = 0;
+    return ValueAt(list, item);
+}
+
+int FiveToneValueItem(FiveToneList list, int value)
+{
+    const int count = FiveToneListCount(list);
+    for (int i = 0; i < count; ++i)
+        if (ValueAt(list, i) == value) return i;
+    return list == FiveToneList::ToneLen ? kToneLenDefault - 3 : 0;
+}
+
+} // namespace zt
