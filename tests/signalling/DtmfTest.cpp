@@ -5,6 +5,7 @@
 
 #include "Defaults.h"
 #include "Dtmf.h"
+#include "LoadTable.h"
 #include "Model.h"
 #include "NumberText.h"
 
@@ -68,19 +69,10 @@ TEST(DtmfLoad, DefaultsShowAsTheyAreAndOkOnlySwitchesAniOn)
     EXPECT_EQ(d, expected);
 }
 
-// Each case damages the defaults; the block after loading and what the controls
-// show are the defaults with the stated changes, nothing else.
-struct RepairCase {
-    std::string name;
-    std::function<void(TDTMFData&)> stored;
-    std::function<void(TDTMFData&)> repaired; // applied to the damaged block
-    std::function<void(DtmfFormValues&)> shown;
-};
-
 TEST(DtmfLoad, RepairTable)
 {
     const auto none = [](auto&) {};
-    const std::vector<RepairCase> cases = {
+    const std::vector<LoadCase<TDTMFData, DtmfFormValues>> cases = {
         {"ANI 2 becomes off, shows on", [](auto& d) { d.ANI = 2; }, [](auto& d) { d.ANI = 0; }, none},
         {"ANI -1 kept, shows on", [](auto& d) { d.ANI = -1; }, none, none},
         {"SendTime 6", [](auto& d) { d.SendTime = 6; }, [](auto& d) { d.SendTime = 0; },
@@ -168,18 +160,7 @@ TEST(DtmfLoad, RepairTable)
         {"length beyond the text keeps its blanks", [](auto& d) { SetCode(d.KillCode, "12", 4); }, none,
          [](auto& v) { v.codes[kDtmfKillBox] = "12  "; }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TDTMFData d = DefaultBlock();
-        c.stored(d);
-        TDTMFData expectedBlock = d;
-        c.repaired(expectedBlock);
-        DtmfFormValues expectedShown = DefaultShown();
-        c.shown(expectedShown);
-
-        EXPECT_EQ(RepairDTMFData(d), expectedShown);
-        EXPECT_EQ(d, expectedBlock);
-    }
+    CheckLoadTable(cases, DefaultBlock(), DefaultShown(), RepairDTMFData);
 }
 
 TEST(DtmfLoad, ShownItemsMatchTheListTexts)
@@ -290,6 +271,12 @@ struct RewriteCase {
     std::string name, code, sep, ownId, expected;
 };
 
+void CheckRewrites(std::string (*rewrite)(std::string_view, std::string_view, std::string_view),
+                   const std::vector<RewriteCase>& cases)
+{
+    for (const auto& c : cases) EXPECT_EQ(rewrite(c.code, c.sep, c.ownId), c.expected) << c.name;
+}
+
 TEST(DtmfRewrites, SeparatorChange)
 {
     const std::vector<RewriteCase> cases = {
@@ -308,9 +295,7 @@ TEST(DtmfRewrites, SeparatorChange)
         {"empty code", "", "A", "456", ""},
         {"to the same separator", "123#456", "#", "456", "123#456"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SeparatorRewrite(c.code, c.sep, c.ownId), c.expected) << c.name;
-    }
+    CheckRewrites(SeparatorRewrite, cases);
 }
 
 TEST(DtmfRewrites, OwnIdChange)
@@ -326,9 +311,7 @@ TEST(DtmfRewrites, OwnIdChange)
         {"longer code", "123#4567", "#", "500", "123#4567"},
         {"short code, other separator", "A456", "#", "500", "A456"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(OwnIdRewrite(c.code, c.sep, c.ownId), c.expected) << c.name;
-    }
+    CheckRewrites(OwnIdRewrite, cases);
 }
 
 TEST(DtmfRewrites, CodeBoxesExceptKillAndStun)

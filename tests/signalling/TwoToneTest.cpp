@@ -6,6 +6,7 @@
 #include "ChannelList.h"
 #include "Defaults.h"
 #include "Fakes.h"
+#include "LoadTable.h"
 #include "RecordIo.h"
 #include "TwoTone.h"
 #include "TwoToneGrid.h"
@@ -121,14 +122,8 @@ TEST(Tone2Boxes, LeavingAndOkLimits)
 
 TEST(Tone2Show, StoredValuesAndFallbacks)
 {
-    struct Case {
-        std::string name;
-        std::function<void(T2ToneData&)> stored;
-        std::function<void(T2ToneData&)> repaired;
-        std::function<void(Tone2FormValues&)> shown;
-    };
     const auto none = [](auto&) {};
-    const std::vector<Case> cases = {
+    const std::vector<LoadCase<T2ToneData, Tone2FormValues>> cases = {
         {"defaults", none, none, none},
         {"Time1 4", [](auto& t) { t.Time1 = 4; }, none, none},
         {"Time1 101", [](auto& t) { t.Time1 = 101; }, none, none},
@@ -160,18 +155,7 @@ TEST(Tone2Show, StoredValuesAndFallbacks)
         {"tone C 5000.0 Hz kept", [](auto& t) { t.ToneCHi = 195; t.ToneCLo = 80; }, none,
          [](auto& v) { v.tones[2] = "5000.0"; }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        T2ToneData t = DefaultBlock();
-        c.stored(t);
-        T2ToneData expectedBlock = t;
-        c.repaired(expectedBlock);
-        Tone2FormValues expectedShown = DefaultShown();
-        c.shown(expectedShown);
-
-        EXPECT_EQ(ShowTone2Data(t), expectedShown);
-        EXPECT_EQ(t, expectedBlock);
-    }
+    CheckLoadTable(cases, DefaultBlock(), DefaultShown(), ShowTone2Data);
 }
 
 TEST(Tone2Save, DefaultsSaveTheirOwnDecodeDivisors)
