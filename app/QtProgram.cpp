@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Context.h"
+#include "LinuxPcSpeaker.h"
 #include "ProgramFolder.h"
 #include "QtFileDialogs.h"
 #include "QtMessages.h"
@@ -34,6 +35,7 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     QtSerialLink serialLink;
     QtReplyTimer replyTimer;
     LinuxSystemInfoLauncher systemInfo;
+    LinuxPcSpeaker pcSpeaker;
 
     const QIcon icon(QString::fromStdString((folder / "ZT.png").string()));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
@@ -49,6 +51,7 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     platform.serialLink = &serialLink;
     platform.replyTimer = &replyTimer;
     platform.systemInfo = &systemInfo;
+    platform.pcSpeaker = &pcSpeaker;
 
     auto model = std::make_unique<Model>();
     Context ctx{variant, platform, *model};

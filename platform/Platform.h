@@ -6,6 +6,7 @@
 #include "Locale.h"
 #include "Messages.h"
 #include "OsVersion.h"
+#include "PcSpeaker.h"
 #include "ReplyTimer.h"
 #include "SerialDeviceMap.h"
 #include "SerialLink.h"
@@ -28,6 +29,7 @@ struct Platform {
     ISerialLink* serialLink = nullptr;
     IReplyTimer* replyTimer = nullptr;
     ISystemInfoLauncher* systemInfo = nullptr;
+    IPcSpeaker* pcSpeaker = nullptr;
 };
 
 } // namespace zt

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <utility>
 #include <unistd.h>
 
 namespace zt::test {
@@ -54,6 +55,20 @@ std::optional<std::string> FakeFileDialogs::SaveFile(const std::string&, const s
     return a;
 }
 
+void FakePcSpeaker::Record(std::string call)
+{
+    calls.push_back(std::move(call));
+    if (afterCall) afterCall();
+}
+
+std::vector<std::string> FakePcSpeaker::Sounds() const
+{
+    std::vector<std::string> sounds;
+    for (const auto& c : calls)
+        if (c != "events") sounds.push_back(c);
+    return sounds;
+}
+
 TempFolder::TempFolder()
 {
     static std::atomic<unsigned> counter{0};
@@ -82,6 +97,7 @@ TestEnv::TestEnv(const Variant& v)
     platform.serialLink = &serial;
     platform.replyTimer = &replyTimer;
     platform.systemInfo = &systemInfo;
+    platform.pcSpeaker = &pcSpeaker;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes)

@@ -2,6 +2,7 @@
 // Scriptable stand-ins for the operating-system services.
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +89,24 @@ public:
     int starts = 0;
 };
 
+// Records tones, pauses and event runs in `calls` ("tone 1000 30", "pause 50",
+// "events") without waiting; `afterCall` runs after each of them, as a handler
+// running nested in a pause would (e.g. to ask a player to stop).
+class FakePcSpeaker final : public IPcSpeaker {
+public:
+    void Tone(int hz, int ms) override { Record("tone " + std::to_string(hz) + " " + std::to_string(ms)); }
+    void Pause(int ms) override { Record("pause " + std::to_string(ms)); }
+    void RunPendingEvents() override { Record("events"); }
+    // The calls without the event runs: what is heard and the silences.
+    std::vector<std::string> Sounds() const;
+
+    std::vector<std::string> calls;
+    std::function<void()> afterCall;
+
+private:
+    void Record(std::string call);
+};
+
 // A temporary folder removed again when the object goes.
 class TempFolder {
 public:
@@ -116,6 +135,7 @@ struct TestEnv {
     FakeSerialLink serial;
     FakeReplyTimer replyTimer;
     FakeSystemInfo systemInfo;
+    FakePcSpeaker pcSpeaker;
     Platform platform;
     std::unique_ptr<Model> model;
     Context ctx;
