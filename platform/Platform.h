@@ -6,6 +6,7 @@
 #include "Locale.h"
 #include "Messages.h"
 #include "OsVersion.h"
+#include "Printer.h"
 #include "ReplyTimer.h"
 #include "SerialDeviceMap.h"
 #include "SerialLink.h"
@@ -28,6 +29,8 @@ struct Platform {
     ISerialLink* serialLink = nullptr;
     IReplyTimer* replyTimer = nullptr;
     ISystemInfoLauncher* systemInfo = nullptr;
+    // The printer and its dialog; the chosen printer stays chosen for the whole run.
+    IPrinter* printer = nullptr;
 };
 
 } // namespace zt

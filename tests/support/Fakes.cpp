@@ -82,6 +82,7 @@ TestEnv::TestEnv(const Variant& v)
     platform.serialLink = &serial;
     platform.replyTimer = &replyTimer;
     platform.systemInfo = &systemInfo;
+    platform.printer = &printer;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes)

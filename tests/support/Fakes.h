@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Context.h"
+#include "FakePrinter.h"
 #include "FakeSerial.h"
 #include "Platform.h"
 
@@ -116,6 +117,7 @@ struct TestEnv {
     FakeSerialLink serial;
     FakeReplyTimer replyTimer;
     FakeSystemInfo systemInfo;
+    FakePrinter printer;
     Platform platform;
     std::unique_ptr<Model> model;
     Context ctx;
