@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "QtFileDialogs.h"
 #include "QtMessages.h"
+#include "QtPrinter.h"
 #include "QtReplyTimer.h"
 #include "QtSerialLink.h"
 #include "Startup.h"
@@ -34,6 +35,7 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     QtSerialLink serialLink;
     QtReplyTimer replyTimer;
     LinuxSystemInfoLauncher systemInfo;
+    QtPrinter printer;
 
     const QIcon icon(QString::fromStdString((folder / "ZT.png").string()));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
@@ -49,6 +51,7 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     platform.serialLink = &serialLink;
     platform.replyTimer = &replyTimer;
     platform.systemInfo = &systemInfo;
+    platform.printer = &printer;
 
     auto model = std::make_unique<Model>();
     Context ctx{variant, platform, *model};
