@@ -10,6 +10,7 @@
 #include "ProgramFolder.h"
 #include "QtFileDialogs.h"
 #include "QtMessages.h"
+#include "QtPrinter.h"
 #include "QtReplyTimer.h"
 #include "QtSerialLink.h"
 #include "Startup.h"
@@ -36,6 +37,7 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     QtReplyTimer replyTimer;
     LinuxSystemInfoLauncher systemInfo;
     LinuxPcSpeaker pcSpeaker;
+    QtPrinter printer;
 
     const QIcon icon(QString::fromStdString((folder / "ZT.png").string()));
     if (!icon.isNull()) QApplication::setWindowIcon(icon);
@@ -52,6 +54,7 @@ int RunProgram(const Variant& variant, int argc, char** argv)
     platform.replyTimer = &replyTimer;
     platform.systemInfo = &systemInfo;
     platform.pcSpeaker = &pcSpeaker;
+    platform.printer = &printer;
 
     auto model = std::make_unique<Model>();
     Context ctx{variant, platform, *model};

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "OsVersion.h"
 #include "PcSpeaker.h"
+#include "Printer.h"
 #include "ReplyTimer.h"
 #include "SerialDeviceMap.h"
 #include "SerialLink.h"
@@ -30,6 +31,8 @@ struct Platform {
     IReplyTimer* replyTimer = nullptr;
     ISystemInfoLauncher* systemInfo = nullptr;
     IPcSpeaker* pcSpeaker = nullptr;
+    // The printer and its dialog; the chosen printer stays chosen for the whole run.
+    IPrinter* printer = nullptr;
 };
 
 } // namespace zt

@@ -98,6 +98,7 @@ TestEnv::TestEnv(const Variant& v)
     platform.replyTimer = &replyTimer;
     platform.systemInfo = &systemInfo;
     platform.pcSpeaker = &pcSpeaker;
+    platform.printer = &printer;
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Context.h"
+#include "FakePrinter.h"
 #include "FakeSerial.h"
 #include "Platform.h"
 
@@ -136,6 +137,7 @@ struct TestEnv {
     FakeReplyTimer replyTimer;
     FakeSystemInfo systemInfo;
     FakePcSpeaker pcSpeaker;
+    FakePrinter printer;
     Platform platform;
     std::unique_ptr<Model> model;
     Context ctx;
