@@ -23,7 +23,7 @@ constexpr int kLabelGap = 10; // twips between the label and the percentage
 const ControlSpec kControls[] = {
     {.kind = Ctl::Progress, .name = "ProgressBar1", .rect = {240, 240, 4920, 360}},
     {.kind = Ctl::Label, .name = "Label1", .rect = {0, 780, 0, 0}},
-    {.kind = Ctl::Label, .name = "Label2", .rect = {3240, 780, 900, 300}},
+    {.kind = Ctl::Label, .name = "Label2", .rect = {3240, 780, 900, 0}},
 };
 
 const FormSpec kForm{.name = "FrmProgress", .client = {0, 0, 5400, 1320}};
