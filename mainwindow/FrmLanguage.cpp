@@ -1,41 +1,35 @@
 #include "FrmLanguage.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
-#include "DialogButtons.h"
+#include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
 #include "QtText.h"
 
 namespace zt {
+namespace {
+
+const ControlSpec kControls[] = {
+    {.kind = Ctl::Label, .name = "Label1", .rect = {120, 270, 1320, 255}, .langId = 1503, .flags = ctl::Right},
+    {.kind = Ctl::List, .name = "Combo1", .rect = {1560, 240, 1800, 315}, .tabIndex = 0},
+    {.kind = Ctl::Button, .name = "CommandOK", .rect = {600, 840, 1095, 375}, .langId = 101, .tabIndex = 1},
+    {.kind = Ctl::Button, .name = "CommandCancel", .rect = {2160, 840, 1095, 375}, .langId = 102, .tabIndex = 2},
+};
+
+const FormSpec kForm{.name = "FrmLanguage", .client = {0, 0, 3960, 1560}, .langId = 1503};
+
+} // namespace
 
 FrmLanguage::FrmLanguage(Context& ctx, std::function<void()> reload, QWidget* parent)
     : QDialog(parent), ctx_(ctx), reload_(std::move(reload))
 {
-    setObjectName("FrmLanguage");
-    setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Combo1 = new ComboBox("Combo1", this);
-    Combo1->setEditable(false);
-    Combo1->setMinimumContentsLength(12);
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
-    CommandOK = buttons.ok;
-    CommandCancel = buttons.cancel;
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Combo1, 0, 1);
-    AddButtonRow(grid, 1, 2, buttons);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(Combo1, CommandOK);
-    setTabOrder(CommandOK, CommandCancel);
+    const FormControls c = BuildForm(*this, kForm, kControls);
+    Label1 = c.Get<QLabel>("Label1");
+    Combo1 = c.Get<ComboBox>("Combo1");
+    CommandOK = c.Get<QPushButton>("CommandOK");
+    CommandCancel = c.Get<QPushButton>("CommandCancel");
 
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });

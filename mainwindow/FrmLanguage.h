@@ -19,11 +19,6 @@ public:
     // reload: what the main window does after a language change (Form_ReLoad).
     FrmLanguage(Context& ctx, std::function<void()> reload, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    ComboBox* Combo1 = nullptr;
-    QPushButton* CommandOK = nullptr;
-    QPushButton* CommandCancel = nullptr;
-
     void CommandOK_Click();
     void CommandCancel_Click();
 
@@ -32,6 +27,10 @@ private:
 
     Context& ctx_;
     std::function<void()> reload_;
+    QLabel* Label1 = nullptr;
+    ComboBox* Combo1 = nullptr;
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
 };
 
 } // namespace zt

@@ -2,11 +2,10 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 #include "Band.h"
 #include "Defaults.h"
-#include "DialogButtons.h"
+#include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
 #include "QtText.h"
@@ -16,31 +15,29 @@
 namespace zt {
 namespace {
 
-constexpr int kLabelGapTwips = 50;
-constexpr int kMarginPx = 12;
-constexpr int kRowGapPx = 10;
+constexpr int kLabelGap = 50; // twips between each label and its list
+
+const ControlSpec kControls[] = {
+    {.kind = Ctl::Label, .name = "Label1", .index = 0, .rect = {0, 270, 0, 0}, .langId = 2301},
+    {.kind = Ctl::List, .name = "Combo1", .index = 0, .rect = {1080, 240, 4080, 315}, .tabIndex = 0,
+     .flags = ctl::Disabled},
+    {.kind = Ctl::Label, .name = "Label1", .index = 1, .rect = {0, 750, 0, 0}, .langId = 2302},
+    {.kind = Ctl::List, .name = "Combo1", .index = 1, .rect = {1080, 720, 4080, 315}, .tabIndex = 1},
+    {.kind = Ctl::Button, .name = "CommandOK", .rect = {2760, 1320, 1095, 375}, .langId = 101, .tabIndex = 2},
+    {.kind = Ctl::Button, .name = "CommandCancel", .rect = {4065, 1320, 1095, 375}, .langId = 102, .tabIndex = 3},
+};
+
+const FormSpec kForm{.name = "FrmModel", .client = {0, 0, 5400, 1920}, .langId = 2300};
 
 } // namespace
 
 FrmModel::FrmModel(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
-    setObjectName("FrmModel");
-    setModal(true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        Label1.Add(i, label);
-        auto* combo = new ComboBox(this);
-        combo->setEditable(false);
-        Combo1.Add(i, combo);
-    }
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
-    CommandOK = buttons.ok;
-    CommandCancel = buttons.cancel;
-    setTabOrder(Combo1[1], CommandOK);
-    setTabOrder(CommandOK, CommandCancel);
+    const FormControls c = BuildForm(*this, kForm, kControls);
+    c.Bind(Label1);
+    c.Bind(Combo1);
+    CommandOK = c.Get<QPushButton>("CommandOK");
+    CommandCancel = c.Get<QPushButton>("CommandCancel");
 
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
@@ -54,6 +51,7 @@ void FrmModel::Form_Load()
     SetCaption(this, GetLangText(ctx_, 2300));
     SetCaption(Label1[0], GetLangText(ctx_, 2301));
     SetCaption(Label1[1], GetLangText(ctx_, 2302));
+    for (int i = 0; i < 2; ++i) PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGap);
     SetOKCancelCaption(ctx_, this);
 
     Combo1[0]->Clear();
@@ -65,36 +63,6 @@ void FrmModel::Form_Load()
     Combo1[1]->AddItem(BandText(ctx_.variant, 1));
 
     Combo1[1]->SetListIndex(m.DataBand);
-    LayOut();
-}
-
-// Lists in one column, each label ending 50 twips left of its list, the
-// buttons below on the right.
-void FrmModel::LayOut()
-{
-    int labelWidth = 0;
-    for (int i = 0; i < 2; ++i) {
-        Label1[i]->adjustSize();
-        labelWidth = std::max(labelWidth, Label1[i]->width());
-    }
-    int listWidth = 0;
-    for (int i = 0; i < 2; ++i) listWidth = std::max(listWidth, Combo1[i]->sizeHint().width());
-    const int listLeft = kMarginPx + labelWidth + TwipsToPixels(kLabelGapTwips);
-    int top = kMarginPx;
-    for (int i = 0; i < 2; ++i) {
-        const int h = Combo1[i]->sizeHint().height();
-        Combo1[i]->setGeometry(listLeft, top, listWidth, h);
-        Label1[i]->move(0, top + (h - Label1[i]->height()) / 2);
-        PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGapTwips);
-        top += h + kRowGapPx;
-    }
-    const QSize ok = CommandOK->sizeHint(), cancel = CommandCancel->sizeHint();
-    const int buttonWidth = std::max({ok.width(), cancel.width(), 80});
-    const int right = listLeft + listWidth;
-    top += kRowGapPx;
-    CommandCancel->setGeometry(right - buttonWidth, top, buttonWidth, cancel.height());
-    CommandOK->setGeometry(right - 2 * buttonWidth - 8, top, buttonWidth, ok.height());
-    setFixedSize(right + kMarginPx, top + ok.height() + kMarginPx);
 }
 
 void FrmModel::CommandOK_Click()

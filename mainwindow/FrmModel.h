@@ -19,19 +19,17 @@ public:
     // Builds the dialog and runs its set-up.
     explicit FrmModel(Context& ctx, QWidget* parent = nullptr);
 
-    ControlArray<QLabel> Label1{"Label1"};
-    ControlArray<ComboBox> Combo1{"Combo1"};
-    QPushButton* CommandOK = nullptr;
-    QPushButton* CommandCancel = nullptr;
-
     void CommandOK_Click();
     void CommandCancel_Click();
 
 private:
     void Form_Load();
-    void LayOut();
 
     Context& ctx_;
+    ControlArray<QLabel> Label1{"Label1"};
+    ControlArray<ComboBox> Combo1{"Combo1"};
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
 };
 
 } // namespace zt

@@ -2,102 +2,68 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
+#include "PictureBox.h"
 #include "QtText.h"
 
 namespace zt {
 namespace {
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* tag)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    SetTag(l, tag);
-    return l;
-}
-
-QFrame* NewLine(QWidget* parent, int index, const QColor& colour)
+// One pixel high line of one colour; a grey one above a white one looks etched.
+QWidget* Line(QWidget* parent, const QColor& colour)
 {
     auto* line = new QFrame(parent);
-    line->setObjectName(QString("Line1(%1)").arg(index));
     line->setFrameShape(QFrame::NoFrame);
-    line->setFixedHeight(1);
     line->setAutoFillBackground(true);
     QPalette p = line->palette();
     p.setColor(QPalette::Window, colour);
     line->setPalette(p);
     return line;
 }
+QWidget* WhiteLine(QWidget* parent) { return Line(parent, QColor(255, 255, 255)); }
+QWidget* GreyLine(QWidget* parent) { return Line(parent, QColor(128, 128, 128)); }
+
+const ControlSpec kControls[] = {
+    {.kind = Ctl::Picture, .name = "picIcon", .rect = {240, 240, 720, 720}},
+    {.kind = Ctl::Label, .name = "lblTitle", .rect = {1200, 240, 4560, 480}, .langId = 1040},
+    {.kind = Ctl::Label, .name = "lblVersion", .rect = {1200, 780, 4560, 270}, .langId = 1039},
+    {.kind = Ctl::Label, .name = "lblDescription", .rect = {1200, 1125, 4560, 1050}, .langId = 1900},
+    {.kind = Ctl::Custom, .name = "Line1", .index = 1, .rect = {120, 2295, 5760, 15}, .make = GreyLine},
+    {.kind = Ctl::Custom, .name = "Line1", .index = 0, .rect = {120, 2310, 5760, 15}, .make = WhiteLine},
+    {.kind = Ctl::Label, .name = "lblDisclaimer", .rect = {240, 2520, 3900, 900}, .langId = 1038},
+    {.kind = Ctl::Button, .name = "cmdOK", .rect = {4320, 2520, 1440, 375}, .langId = 101, .tabIndex = 0},
+    {.kind = Ctl::Button, .name = "cmdSysInfo", .rect = {4320, 3015, 1440, 375}, .langId = 1036, .tabIndex = 1},
+};
+
+// The caption is the same in every language: it has no language id.
+const FormSpec kForm{.name = "frmAbout", .client = {0, 0, 6000, 3600}, .caption = "关于 ZT-48D"};
 
 } // namespace
 
 frmAbout::frmAbout(Context& ctx, QWidget* owner) : QDialog(owner), ctx_(ctx)
 {
-    setObjectName("frmAbout");
-    setWindowTitle(QString::fromUtf8("关于 ZT-48D"));
-    setModal(true);
-
-    picIcon = new QLabel(this);
-    picIcon->setObjectName("picIcon");
-    picIcon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    const FormControls c = BuildForm(*this, kForm, kControls);
+    picIcon = c.Get<PictureBox>("picIcon");
+    lblTitle = c.Get<QLabel>("lblTitle");
+    lblVersion = c.Get<QLabel>("lblVersion");
+    lblDescription = c.Get<QLabel>("lblDescription");
+    lblDisclaimer = c.Get<QLabel>("lblDisclaimer");
+    cmdOK = c.Get<QPushButton>("cmdOK");
+    cmdSysInfo = c.Get<QPushButton>("cmdSysInfo");
+    for (QLabel* text : {lblTitle, lblVersion, lblDescription, lblDisclaimer}) {
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull()) picIcon->setPixmap(icon.pixmap(48, 48));
-    picIcon->setFixedWidth(64);
+    if (!icon.isNull()) picIcon->setPixmap(icon.pixmap(picIcon->size()));
 
-    lblTitle = NewLabel(this, "lblTitle", "1040");
-    lblVersion = NewLabel(this, "lblVersion", "1039");
-    lblDescription = NewLabel(this, "lblDescription", "1900");
-    lblDisclaimer = NewLabel(this, "lblDisclaimer", "1038");
-    Line1[0] = NewLine(this, 0, QColor(255, 255, 255));
-    Line1[1] = NewLine(this, 1, QColor(128, 128, 128));
-
-    cmdOK = new QPushButton(this);
-    cmdOK->setObjectName("cmdOK");
-    SetTag(cmdOK, "101");
-    cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(this);
-    cmdSysInfo->setObjectName("cmdSysInfo");
-    SetTag(cmdSysInfo, "1036");
-    cmdSysInfo->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
-
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(lblTitle);
-    texts->addWidget(lblVersion);
-    texts->addSpacing(8);
-    texts->addWidget(lblDescription);
-    texts->addStretch(1);
-    auto* top = new QHBoxLayout;
-    top->addWidget(picIcon);
-    top->addLayout(texts, 1);
-
-    auto* etched = new QVBoxLayout;
-    etched->setSpacing(0);
-    etched->addWidget(Line1[1]);
-    etched->addWidget(Line1[0]);
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdSysInfo);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(lblDisclaimer, 1);
-    bottom->addLayout(buttons);
-
-    auto* all = new QVBoxLayout(this);
-    all->addLayout(top, 1);
-    all->addLayout(etched);
-    all->addLayout(bottom);
-    setMinimumWidth(420);
 
     Form_Load();
 }
@@ -105,8 +71,6 @@ frmAbout::frmAbout(Context& ctx, QWidget* owner) : QDialog(owner), ctx_(ctx)
 void frmAbout::Form_Load()
 {
     LoadFormText(ctx_, this);
-    // The caption is the same in every language.
-    setWindowTitle(QString::fromUtf8("关于 ZT-48D"));
     lblVersion->setText(ToQ(GetLangText(ctx_, 2200) + " " + ctx_.variant.version));
     lblTitle->setText(ToQ(ctx_.variant.name));
     // The title stands out in the window's font, larger and bold.

@@ -5,7 +5,6 @@
 
 #include "Context.h"
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -20,21 +19,19 @@ public:
     // Starts the system-information tool, or says that it is not available.
     void StartSysInfo();
 
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblDisclaimer = nullptr;
-    QFrame* Line1[2] = {nullptr, nullptr};
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
-
 private:
     void Form_Load();
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
     Context& ctx_;
+    QLabel* picIcon = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
 };
 
 } // namespace zt

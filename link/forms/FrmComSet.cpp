@@ -1,11 +1,10 @@
 #include "FrmComSet.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
-#include "DialogButtons.h"
+#include "FormBuilder.h"
 #include "FormText.h"
 #include "IniFile.h"
 #include "LangText.h"
@@ -18,6 +17,15 @@ namespace zt {
 namespace {
 
 constexpr int kFixedPortNames = 255;
+
+const ControlSpec kControls[] = {
+    {.kind = Ctl::Label, .name = "Label1", .rect = {120, 270, 1320, 255}, .langId = 1402, .flags = ctl::Right},
+    {.kind = Ctl::List, .name = "Combo1", .rect = {1560, 240, 1800, 315}, .tabIndex = 0},
+    {.kind = Ctl::Button, .name = "CommandOK", .rect = {600, 840, 1095, 375}, .langId = 101, .tabIndex = 1},
+    {.kind = Ctl::Button, .name = "CommandCancel", .rect = {2160, 840, 1095, 375}, .langId = 102, .tabIndex = 2},
+};
+
+const FormSpec kForm{.name = "FrmComSet", .client = {0, 0, 3960, 1560}, .langId = 1401};
 
 // The number after the first three characters of a list item; 0 for none.
 Integer NumberOfItem(const std::string& item)
@@ -38,35 +46,19 @@ Integer FillComPortList(ComboBox& combo, ISerialDeviceMap& ports)
 
 FrmComSet::FrmComSet(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
-    setObjectName("FrmComSet");
-    setModal(true);
-    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    Combo1 = new ComboBox("Combo1", this);
-    Combo1->setEditable(false);
-    Combo1->setMinimumContentsLength(8);
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    const OkCancelButtons buttons = MakeOkCancelButtons(this);
-    CommandOK = buttons.ok;
-    CommandCancel = buttons.cancel;
-    ReShowComPortTimer.setObjectName("ReShowComPortTimer");
-    ReShowComPortTimer.setInterval(kRefreshMs);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(Combo1, 0, 1);
-    AddButtonRow(grid, 1, 2, buttons);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(Combo1, CommandOK);
-    setTabOrder(CommandOK, CommandCancel);
+    const FormControls c = BuildForm(*this, kForm, kControls);
+    Combo1 = c.Get<ComboBox>("Combo1");
+    Label1 = c.Get<QLabel>("Label1");
+    CommandOK = c.Get<QPushButton>("CommandOK");
+    CommandCancel = c.Get<QPushButton>("CommandCancel");
+    ReShowComPortTimer = new QTimer(this);
+    ReShowComPortTimer->setObjectName("ReShowComPortTimer");
+    ReShowComPortTimer->setInterval(kRefreshMs);
 
     connect(Combo1, &ComboBox::Click, this, [this] { Combo1_Click(); });
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-    connect(&ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
+    connect(ReShowComPortTimer, &QTimer::timeout, this, [this] { ReShowComPortTimer_Timer(); });
 
     Form_Load();
 }
@@ -102,7 +94,7 @@ void FrmComSet::Form_Load()
         SelectComboText(*Combo1, FindComboItem(*Combo1, "COM" + std::to_string(ctx_.model.ComPort)));
         PortID = NumberOfItem(Combo1->Text());
     }
-    if (!fixedNames) ReShowComPortTimer.start();
+    if (!fixedNames) ReShowComPortTimer->start();
 }
 
 void FrmComSet::ReShowComPortTimer_Timer()
@@ -147,7 +139,7 @@ void FrmComSet::CommandCancel_Click()
 
 void FrmComSet::Form_Unload()
 {
-    ReShowComPortTimer.stop();
+    ReShowComPortTimer->stop();
 }
 
 void FrmComSet::done(int result)

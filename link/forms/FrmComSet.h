@@ -3,13 +3,13 @@
 // every 3 seconds while it is open, and on OK makes the chosen port the one
 // every later transfer opens (ComPort, and "comPort" in mysetup.ini).
 #include <QDialog>
-#include <QTimer>
 
 #include "ComboBox.h"
 #include "Context.h"
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace zt {
 
@@ -31,13 +31,7 @@ public:
     // The number of the port selected in the list; 0 when nothing is selected.
     Integer PortID = 0;
 
-    ComboBox* Combo1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* CommandOK = nullptr;
-    QPushButton* CommandCancel = nullptr;
-    QTimer ReShowComPortTimer;
-
-    // Handlers, public so that tests can fire the refresh without waiting.
+    // The refresh timer's handler, public so that tests can fire it without waiting.
     void ReShowComPortTimer_Timer();
 
 protected:
@@ -51,6 +45,11 @@ private:
     void CommandCancel_Click();
 
     Context& ctx_;
+    ComboBox* Combo1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
+    QTimer* ReShowComPortTimer = nullptr;
 };
 
 } // namespace zt

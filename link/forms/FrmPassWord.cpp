@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "FixText.h"
+#include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
 #include "Password.h"
@@ -15,12 +16,20 @@ namespace zt {
 
 namespace {
 
-// Geometry in twips.
-constexpr int kWidth = 3960, kHeight = 1560;
-constexpr int kTextLeft = 1680, kTextTop = 240, kTextWidth = 1200, kTextHeight = 315;
-constexpr int kButtonTop = 840, kButtonWidth = 1095, kButtonHeight = 375;
-constexpr int kOkLeft = 600, kCancelLeft = 2160;
-constexpr int kLabelGap = 50;
+constexpr int kLabelGap = 50; // twips between the label and the box
+
+// The box selects its whole entry when it gets the focus, so typing replaces the
+// password shown from before instead of adding to it; Enter moves on to OK; the
+// right mouse button opens no edit menu.
+const ControlSpec kControls[] = {
+    {.kind = Ctl::TextBox, .name = "Text1", .rect = {1680, 240, 1200, 315}, .tabIndex = 0,
+     .flags = ctl::Masked | ctl::SelectAll | ctl::NoMenu, .maxLength = 4},
+    {.kind = Ctl::Label, .name = "Label1", .rect = {0, 285, 0, 0}, .langId = kTextPasswordLabel},
+    {.kind = Ctl::Button, .name = "CommandOK", .rect = {600, 840, 1095, 375}, .langId = 101, .tabIndex = 1},
+    {.kind = Ctl::Button, .name = "CommandCancel", .rect = {2160, 840, 1095, 375}, .langId = 102, .tabIndex = 2},
+};
+
+const FormSpec kForm{.name = "FrmPassWord", .client = {0, 0, 3960, 1560}, .langId = kTextPasswordCaption};
 
 // The password's characters are bytes of the radio's code page (Latin-1).
 QString PasswordText(const std::string& s)
@@ -37,36 +46,11 @@ std::string PasswordBytes(const QString& s)
 
 FrmPassWord::FrmPassWord(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
-    setObjectName("FrmPassWord");
-    setModal(true);
-    setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName("Text1");
-    Text1->setEchoMode(QLineEdit::Password);
-    // Each character of the entry shows as "*", whatever the style's own mask is.
-    Text1->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
-    Text1->setMaxLength(kMaxLength);
-    Text1->setGeometry(TwipsToPixels(kTextLeft), TwipsToPixels(kTextTop), TwipsToPixels(kTextWidth),
-                       TwipsToPixels(kTextHeight));
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->move(0, TwipsToPixels(kTextTop + 45));
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName("CommandOK");
-    CommandOK->setAutoDefault(false);
-    CommandOK->setGeometry(TwipsToPixels(kOkLeft), TwipsToPixels(kButtonTop), TwipsToPixels(kButtonWidth),
-                           TwipsToPixels(kButtonHeight));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName("CommandCancel");
-    CommandCancel->setAutoDefault(false);
-    CommandCancel->setGeometry(TwipsToPixels(kCancelLeft), TwipsToPixels(kButtonTop), TwipsToPixels(kButtonWidth),
-                               TwipsToPixels(kButtonHeight));
-    setTabOrder(Text1, CommandOK);
-    setTabOrder(CommandOK, CommandCancel);
+    const FormControls c = BuildForm(*this, kForm, kControls);
+    Text1 = c.Get<QLineEdit>("Text1");
+    Label1 = c.Get<QLabel>("Label1");
+    CommandOK = c.Get<QPushButton>("CommandOK");
+    CommandCancel = c.Get<QPushButton>("CommandCancel");
 
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });

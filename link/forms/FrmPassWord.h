@@ -14,8 +14,6 @@ namespace zt {
 class FrmPassWord final : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kMaxLength = 4;
-
     // Builds the dialog and runs its load handler.
     explicit FrmPassWord(Context& ctx, QWidget* parent = nullptr);
     ~FrmPassWord() override;
@@ -27,11 +25,6 @@ public:
     // False from the start of the load until the box holds the stored password.
     bool PassWordEntered() const { return passWordEntered_; }
 
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* CommandOK = nullptr;
-    QPushButton* CommandCancel = nullptr;
-
 private:
     void Form_Load();
     void CommandOK_Click();
@@ -39,6 +32,10 @@ private:
 
     Context& ctx_;
     bool passWordEntered_ = false;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
 };
 
 } // namespace zt

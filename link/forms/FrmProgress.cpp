@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
 #include "QtText.h"
@@ -17,40 +18,27 @@ namespace zt {
 
 namespace {
 
-// Geometry in twips.
-constexpr int kWidth = 5400;
-constexpr int kHeight = 1320;
-constexpr int kBarLeft = 240, kBarTop = 240, kBarWidth = 4920, kBarHeight = 360;
-constexpr int kLabelTop = 780, kLabelHeight = 300;
-constexpr int kLabel2Left = 3240, kLabel2Width = 900;
-constexpr int kLabelGap = 10;
+constexpr int kLabelGap = 10; // twips between the label and the percentage
+
+const ControlSpec kControls[] = {
+    {.kind = Ctl::Progress, .name = "ProgressBar1", .rect = {240, 240, 4920, 360}},
+    {.kind = Ctl::Label, .name = "Label1", .rect = {0, 780, 0, 0}},
+    {.kind = Ctl::Label, .name = "Label2", .rect = {3240, 780, 900, 0}},
+};
+
+const FormSpec kForm{.name = "FrmProgress", .client = {0, 0, 5400, 1320}};
 
 } // namespace
 
 FrmProgress::FrmProgress(Context& ctx, std::function<void()> onLoaded, QWidget* parent)
     : QDialog(parent), ctx_(ctx), onLoaded_(std::move(onLoaded))
 {
-    setObjectName("FrmProgress");
-    setModal(true);
+    const FormControls c = BuildForm(*this, kForm, kControls);
+    ProgressBar1 = c.Get<QProgressBar>("ProgressBar1");
+    Label1 = c.Get<QLabel>("Label1");
+    Label2 = c.Get<QLabel>("Label2");
     // Fixed border, a caption, and no close box or system menu.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(TwipsToPixels(kWidth), TwipsToPixels(kHeight));
-
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(TwipsToPixels(kBarLeft), TwipsToPixels(kBarTop), TwipsToPixels(kBarWidth),
-                              TwipsToPixels(kBarHeight));
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->move(0, TwipsToPixels(kLabelTop));
-    Label2 = new QLabel(this);
-    Label2->setObjectName("Label2");
-    Label2->setTextFormat(Qt::PlainText);
-    Label2->setGeometry(TwipsToPixels(kLabel2Left), TwipsToPixels(kLabelTop), TwipsToPixels(kLabel2Width),
-                        TwipsToPixels(kLabelHeight));
 
     Form_Load();
 }

@@ -29,10 +29,6 @@ public:
     void Unload();
     bool Unloaded() const { return unloaded_; }
 
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -46,6 +42,9 @@ private:
     std::function<void()> onLoaded_;
     bool started_ = false;
     bool unloaded_ = false;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
 };
 
 } // namespace zt

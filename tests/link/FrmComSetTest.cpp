@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Fakes.h"
+#include "FindControl.h"
 #include "FrmComSet.h"
 #include "IniFile.h"
 #include "LangText.h"
@@ -38,6 +40,10 @@ protected:
         for (const char* n : names) env.serialPorts.ports.push_back({n, std::string("/dev/") + n});
     }
 
+    static ComboBox* Combo1(const FrmComSet& f) { return Control<ComboBox>(f, "Combo1"); }
+    static QPushButton* Button(const FrmComSet& f, const char* name) { return Control<QPushButton>(f, name); }
+    static QTimer* Timer(const FrmComSet& f) { return Control<QTimer>(f, "ReShowComPortTimer"); }
+
     TestEnv env;
 };
 
@@ -46,16 +52,16 @@ TEST_F(PortDialog, ShowsTheSystemsPortsAndTheLanguageTexts)
     Ports({"COM5", "COM1234", "CNCA0", "COM3"});
     m().ComPort = 3;
     FrmComSet form(env.ctx);
-    EXPECT_EQ(Items(*form.Combo1), (std::vector<std::string>{"COM5", "COM123", "COM3"}));
-    EXPECT_EQ(form.Combo1->Text(), "COM3");
+    EXPECT_EQ(Items(*Combo1(form)), (std::vector<std::string>{"COM5", "COM123", "COM3"}));
+    EXPECT_EQ(Combo1(form)->Text(), "COM3");
     EXPECT_EQ(form.PortID, 3);
-    EXPECT_FALSE(form.Combo1->isEditable());
+    EXPECT_FALSE(Combo1(form)->isEditable());
     EXPECT_EQ(form.windowTitle(), "Communication Port");
-    EXPECT_EQ(form.Label1->text(), "Port:");
-    EXPECT_EQ(form.CommandOK->text(), "&OK");
-    EXPECT_EQ(form.CommandCancel->text(), "&Cancel");
-    EXPECT_TRUE(form.ReShowComPortTimer.isActive());
-    EXPECT_EQ(form.ReShowComPortTimer.interval(), 3000);
+    EXPECT_EQ(Control<QLabel>(form, "Label1")->text(), "Port:");
+    EXPECT_EQ(Button(form, "CommandOK")->text(), "&OK");
+    EXPECT_EQ(Button(form, "CommandCancel")->text(), "&Cancel");
+    EXPECT_TRUE(Timer(form)->isActive());
+    EXPECT_EQ(Timer(form)->interval(), 3000);
 }
 
 TEST_F(PortDialog, AConfiguredPortThatIsNotListedSelectsTheFirstAndOkWritesIt)
@@ -63,13 +69,13 @@ TEST_F(PortDialog, AConfiguredPortThatIsNotListedSelectsTheFirstAndOkWritesIt)
     Ports({"COM3", "COM5"});
     m().ComPort = 7;
     FrmComSet form(env.ctx);
-    EXPECT_EQ(form.Combo1->Text(), "COM3");
+    EXPECT_EQ(Combo1(form)->Text(), "COM3");
     EXPECT_EQ(form.PortID, 3);
-    form.CommandOK->click();
+    Button(form, "CommandOK")->click();
     EXPECT_EQ(m().ComPort, 3);
     EXPECT_EQ(SetupComPort(), "3");
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_FALSE(form.ReShowComPortTimer.isActive());
+    EXPECT_FALSE(Timer(form)->isActive());
 }
 
 TEST_F(PortDialog, TheUsersChoiceCountsOnlyWithOk)
@@ -79,17 +85,17 @@ TEST_F(PortDialog, TheUsersChoiceCountsOnlyWithOk)
     {
         FrmComSet form(env.ctx);
         EXPECT_EQ(form.PortID, 5);
-        form.Combo1->SetListIndex(0);
+        Combo1(form)->SetListIndex(0);
         EXPECT_EQ(form.PortID, 3);
-        form.CommandCancel->click();
+        Button(form, "CommandCancel")->click();
         EXPECT_EQ(form.result(), QDialog::Rejected);
     }
     EXPECT_EQ(m().ComPort, 5);
     EXPECT_EQ(SetupComPort(), "(none)");
 
     FrmComSet form(env.ctx);
-    form.Combo1->SetListIndex(0);
-    form.CommandOK->click();
+    Combo1(form)->SetListIndex(0);
+    Button(form, "CommandOK")->click();
     EXPECT_EQ(m().ComPort, 3);
     EXPECT_EQ(SetupComPort(), "3");
 }
@@ -98,10 +104,10 @@ TEST_F(PortDialog, NoPortsSelectsNothingAndOkSetsZeroWithoutWriting)
 {
     m().ComPort = 4;
     FrmComSet form(env.ctx);
-    EXPECT_EQ(form.Combo1->ListCount(), 0);
-    EXPECT_EQ(form.Combo1->ListIndex(), -1);
+    EXPECT_EQ(Combo1(form)->ListCount(), 0);
+    EXPECT_EQ(Combo1(form)->ListIndex(), -1);
     EXPECT_EQ(form.PortID, 0);
-    form.CommandOK->click();
+    Button(form, "CommandOK")->click();
     EXPECT_EQ(m().ComPort, 0);
     EXPECT_EQ(SetupComPort(), "(none)");
 }
@@ -114,25 +120,25 @@ TEST_F(PortDialog, TheRefreshFollowsPortsThatComeAndGo)
 
     Ports({"COM1", "COM5", "COM9"});
     form.ReShowComPortTimer_Timer();
-    EXPECT_EQ(Items(*form.Combo1), (std::vector<std::string>{"COM1", "COM5", "COM9"}));
-    EXPECT_EQ(form.Combo1->Text(), "COM5");
+    EXPECT_EQ(Items(*Combo1(form)), (std::vector<std::string>{"COM1", "COM5", "COM9"}));
+    EXPECT_EQ(Combo1(form)->Text(), "COM5");
     EXPECT_EQ(form.PortID, 5);
 
     // The chosen port goes away: the first port is selected.
     Ports({"COM9", "COM1"});
     form.ReShowComPortTimer_Timer();
-    EXPECT_EQ(form.Combo1->Text(), "COM9");
+    EXPECT_EQ(Combo1(form)->Text(), "COM9");
     EXPECT_EQ(form.PortID, 9);
 
     Ports({});
     form.ReShowComPortTimer_Timer();
-    EXPECT_EQ(form.Combo1->ListCount(), 0);
-    EXPECT_EQ(form.Combo1->ListIndex(), -1);
+    EXPECT_EQ(Combo1(form)->ListCount(), 0);
+    EXPECT_EQ(Combo1(form)->ListIndex(), -1);
     EXPECT_EQ(form.PortID, 0);
 
     Ports({"COM2"});
     form.ReShowComPortTimer_Timer();
-    EXPECT_EQ(form.Combo1->Text(), "COM2");
+    EXPECT_EQ(Combo1(form)->Text(), "COM2");
     EXPECT_EQ(form.PortID, 2);
     // The user's choice of the port is not changed by a refresh.
     EXPECT_EQ(m().ComPort, 5);
@@ -144,12 +150,12 @@ TEST_F(PortDialog, FixedNamesOnTheOldSystemVersion)
     m().ComPort = 300;
     Ports({"COM3"});
     FrmComSet form(env.ctx);
-    ASSERT_EQ(form.Combo1->ListCount(), 255);
-    EXPECT_EQ(form.Combo1->List(0), "COM1");
-    EXPECT_EQ(form.Combo1->List(254), "COM255");
-    EXPECT_EQ(form.Combo1->Text(), "COM1");
+    ASSERT_EQ(Combo1(form)->ListCount(), 255);
+    EXPECT_EQ(Combo1(form)->List(0), "COM1");
+    EXPECT_EQ(Combo1(form)->List(254), "COM255");
+    EXPECT_EQ(Combo1(form)->Text(), "COM1");
     EXPECT_EQ(form.PortID, 1);
-    EXPECT_FALSE(form.ReShowComPortTimer.isActive());
+    EXPECT_FALSE(Timer(form)->isActive());
 }
 
 TEST_F(PortDialog, FillComPortListGivesTheFirstNumber)

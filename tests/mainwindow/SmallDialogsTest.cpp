@@ -10,6 +10,7 @@
 #include "Band.h"
 #include "DataFile.h"
 #include "Defaults.h"
+#include "FindControl.h"
 #include "FrmFunBTN.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
@@ -40,6 +41,8 @@ protected:
     }
     Model& M() { return f.M(); }
     std::string DataSet() { return EncodeDataFile(M().RadioDataAll, M().ChannelList); }
+    static QLabel* Label1(const FrmModel& d, int i) { return Control<QLabel>(d, ArrayMemberName("Label1", i)); }
+    static ComboBox* Combo1(const FrmModel& d, int i) { return Control<ComboBox>(d, ArrayMemberName("Combo1", i)); }
 
     MainWindowFixture f;
     std::unique_ptr<frmMain> w;
@@ -49,22 +52,22 @@ TEST_P(ModelDialog, ShowsTheModelAndTheBands)
 {
     FrmModel d(f.env.ctx);
     EXPECT_EQ(d.windowTitle(), "Model and Band");
-    EXPECT_EQ(d.Label1[0]->text(), "Model:");
-    EXPECT_EQ(d.Label1[1]->text(), "Band:");
-    EXPECT_EQ(d.CommandOK->text(), "&OK");
-    EXPECT_EQ(d.CommandCancel->text(), "&Cancel");
-    ComboBox* model = d.Combo1[0];
+    EXPECT_EQ(Label1(d, 0)->text(), "Model:");
+    EXPECT_EQ(Label1(d, 1)->text(), "Band:");
+    EXPECT_EQ(Control<QPushButton>(d, "CommandOK")->text(), "&OK");
+    EXPECT_EQ(Control<QPushButton>(d, "CommandCancel")->text(), "&Cancel");
+    ComboBox* model = Combo1(d, 0);
     EXPECT_EQ(model->ListCount(), 1);
     EXPECT_EQ(model->Text(), IsUhf() ? "ZT-UHF" : "ZT-VHF");
     EXPECT_FALSE(model->isEnabled());
-    ComboBox* band = d.Combo1[1];
+    ComboBox* band = Combo1(d, 1);
     ASSERT_EQ(band->ListCount(), 2);
     EXPECT_EQ(band->List(0), IsUhf() ? "Rx(400 - 523 MHz) Tx(400 - 480 MHz)" : "Rx(136 - 174 MHz) Tx(136 - 174 MHz)");
     EXPECT_EQ(band->List(1), IsUhf() ? "Rx(430 - 432 MHz) Tx(430 - 432 MHz)" : "Rx(144 - 146 MHz) Tx(144 - 146 MHz)");
     EXPECT_EQ(band->ListIndex(), M().DataBand);
     // Each label ends 50 twips left of its list.
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(d.Label1[i]->geometry().right() + 1 + TwipsToPixels(50), d.Combo1[i]->x()) << i;
+        EXPECT_EQ(Label1(d, i)->geometry().right() + 1 + TwipsToPixels(50), Combo1(d, i)->x()) << i;
 }
 
 TEST_P(ModelDialog, SameBandOrCancelChangesNothing)
@@ -79,7 +82,7 @@ TEST_P(ModelDialog, SameBandOrCancelChangesNothing)
     EXPECT_TRUE(f.env.messages.shown.empty());
     {
         FrmModel d(f.env.ctx);
-        d.Combo1[1]->SetListIndex(0);
+        Combo1(d, 1)->SetListIndex(0);
         f.env.messages.answers = {MsgAnswer::Cancel};
         d.CommandOK_Click();
     }
@@ -98,7 +101,7 @@ TEST_P(ModelDialog, OtherBandStartsTheNewDataSetOfThatBand)
     M().DataFileName = "/somewhere/old.dat";
     M().FileIsUntitled = 0;
     FrmModel d(f.env.ctx);
-    d.Combo1[1]->SetListIndex(0);
+    Combo1(d, 1)->SetListIndex(0);
     d.CommandOK_Click();
     EXPECT_EQ(f.env.messages.shown.size(), 1u);
     EXPECT_EQ(M().DataBand, 0);
@@ -139,23 +142,24 @@ TEST_F(LanguageDialog, ChineseAndOkRelocalisesTheMainWindow)
     {
         FrmLanguage d(f.env.ctx, {});
         EXPECT_EQ(d.windowTitle(), "Language");
-        EXPECT_EQ(d.Label1->text(), "Language");
-        EXPECT_EQ(d.Combo1->ListCount(), 2);
-        EXPECT_EQ(d.Combo1->ListIndex(), 0);
-        EXPECT_EQ(d.Combo1->Text(), "English");
+        EXPECT_EQ(Control<QLabel>(d, "Label1")->text(), "Language");
+        auto* combo1 = Control<ComboBox>(d, "Combo1");
+        EXPECT_EQ(combo1->ListCount(), 2);
+        EXPECT_EQ(combo1->ListIndex(), 0);
+        EXPECT_EQ(combo1->Text(), "English");
     }
     // Cancel changes nothing.
     runner.script = [](QDialog& d) {
-        static_cast<FrmLanguage&>(d).Combo1->SetListIndex(1);
-        static_cast<FrmLanguage&>(d).CommandCancel->click();
+        Control<ComboBox>(d, "Combo1")->SetListIndex(1);
+        Control<QPushButton>(d, "CommandCancel")->click();
     };
     w->MnuSetLanguage_Click();
     EXPECT_EQ(f.M().LangIndex, 1);
     EXPECT_EQ(w->Menu("mnuFile")->title(), "&File");
 
     runner.script = [](QDialog& d) {
-        static_cast<FrmLanguage&>(d).Combo1->SetListIndex(1);
-        static_cast<FrmLanguage&>(d).CommandOK->click();
+        Control<ComboBox>(d, "Combo1")->SetListIndex(1);
+        Control<QPushButton>(d, "CommandOK")->click();
     };
     w->MnuSetLanguage_Click();
     EXPECT_EQ(f.M().LangIndex, 2);
@@ -169,7 +173,7 @@ TEST_F(LanguageDialog, ChineseAndOkRelocalisesTheMainWindow)
     // Opened again, the dialog speaks Chinese and preselects it.
     FrmLanguage d(f.env.ctx, {});
     EXPECT_EQ(d.windowTitle(), "语言");
-    EXPECT_EQ(d.Combo1->ListIndex(), 1);
+    EXPECT_EQ(Control<ComboBox>(d, "Combo1")->ListIndex(), 1);
 }
 
 TEST(KeyPicker, PicturesInThreeRowsAndAClickReturnsTheIndex)

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "FindControl.h"
 #include "MainWindowFixture.h"
 #include "VariantParam.h"
 #include "frmAbout.h"
@@ -129,16 +130,16 @@ TEST_P(About, TitleVersionAndTexts)
     EXPECT_EQ(about.parentWidget(), w.get());
     EXPECT_TRUE(about.isModal());
     EXPECT_EQ(about.windowTitle(), QString::fromUtf8("关于 ZT-48D"));
-    EXPECT_EQ(about.lblTitle->text().toStdString(), V().name);
-    EXPECT_EQ(about.lblVersion->text(), "Version 1.0.3");
-    EXPECT_EQ(about.lblDescription->text(), "Programming tool");
-    EXPECT_EQ(about.lblDisclaimer->text(), "Use at your own risk.");
-    EXPECT_EQ(about.cmdOK->text(), "&OK");
-    EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
-    EXPECT_EQ(about.lblTitle->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Control<QLabel>(about, "lblTitle")->text().toStdString(), V().name);
+    EXPECT_EQ(Control<QLabel>(about, "lblVersion")->text(), "Version 1.0.3");
+    EXPECT_EQ(Control<QLabel>(about, "lblDescription")->text(), "Programming tool");
+    EXPECT_EQ(Control<QLabel>(about, "lblDisclaimer")->text(), "Use at your own risk.");
+    EXPECT_EQ(Control<QPushButton>(about, "cmdOK")->text(), "&OK");
+    EXPECT_EQ(Control<QPushButton>(about, "cmdSysInfo")->text(), "&System Info...");
+    EXPECT_EQ(Control<QLabel>(about, "lblTitle")->textFormat(), Qt::PlainText);
 
     about.show();
-    QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(about, "cmdOK"), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
 }
 
@@ -148,7 +149,7 @@ TEST(AboutSysInfo, WithoutTheToolSaysItIsNotAvailable)
 {
     MainWindowFixture f(VhfVariant());
     frmAbout about(f.env.ctx, nullptr);
-    QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(about, "cmdSysInfo"), Qt::LeftButton);
     EXPECT_EQ(f.env.systemInfo.starts, 1);
     ASSERT_EQ(f.env.messages.shown.size(), 1u);
     EXPECT_EQ(f.env.messages.shown[0].text, "此时系统信息不可用");

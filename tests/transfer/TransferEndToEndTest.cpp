@@ -172,12 +172,19 @@ TEST_P(TransferEndToEnd, PasswordRadio)
     R().sim.SetPassword("7Q2");
     R().passwordEntries = {std::string("7q2"), std::string("7Q2")};
 
+    // The user types each entry on the keyboard, Enter moves to OK, Space presses it.
     R().transfer->ReadRadioCommand(); // a wrong entry ends the read
     EXPECT_EQ(R().Texts().back(), "Read failed");
     EXPECT_EQ(R().M().ChannelCount(), 2);
-    R().transfer->ReadRadioCommand(); // the right one starts it again and reads
+    EXPECT_EQ(R().M().PassWord, "7q2");
+    // The dialog shows the wrong entry again; typing replaces it, so the right one
+    // starts the read again and it goes through.
+    R().transfer->ReadRadioCommand();
     EXPECT_EQ(R().Texts().back(), "Read done");
     EXPECT_EQ(R().passwordDialogs, 2);
+    EXPECT_EQ(R().passwordFocusOnOpen, "Text1");
+    EXPECT_EQ(R().passwordFocusAfterEnter, "CommandOK");
+    EXPECT_EQ(R().M().PassWord, "7Q2");
     EXPECT_TRUE(R().passwordBoxMasked);
     ExpectDataSetIsTheRadios(R(), *source);
     R().transfer->ReadRadioCommand(); // the password serves the rest of the run
@@ -413,11 +420,13 @@ TEST_P(TransferEndToEnd, RadioUnpluggedDuringARead)
 TEST_P(TransferEndToEnd, ProgressWindowShowsThePercentage)
 {
     FrmProgress form(R().env.ctx, {});
+    auto* label1 = Control<QLabel>(form, "Label1");
+    auto* label2 = Control<QLabel>(form, "Label2");
     form.SetProgressValue(37);
-    EXPECT_EQ(form.ProgressBar1->value(), 37);
-    EXPECT_EQ(form.Label2->text(), "37%");
-    EXPECT_EQ(form.Label1->text(), "Completion percentage:");
-    EXPECT_EQ(form.Label1->x() + form.Label1->width() + 1, form.Label2->x()); // 10 twips: 1 pixel
+    EXPECT_EQ(Control<QProgressBar>(form, "ProgressBar1")->value(), 37);
+    EXPECT_EQ(label2->text(), "37%");
+    EXPECT_EQ(label1->text(), "Completion percentage:");
+    EXPECT_EQ(label1->x() + label1->width() + 1, label2->x()); // 10 twips: 1 pixel
     form.show();
     form.close(); // no close box: only the end of the transfer closes it
     EXPECT_TRUE(form.isVisible());

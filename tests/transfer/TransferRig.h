@@ -3,12 +3,14 @@
 // talking to the simulated radio on a pseudo-terminal that the program folder's
 // ports/COM7 points to. Modal windows run through the fake modal runner: the
 // progress window's script runs the event loop until the transfer closes it,
-// the password dialog's script types the entry and presses OK (or Cancel).
-#include <QCoreApplication>
+// the password dialog's script types the entry on the keyboard and presses OK
+// (or clicks Cancel).
+#include <QApplication>
 #include <QEventLoop>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "DataFile.h"
 #include "Defaults.h"
 #include "Fakes.h"
+#include "FindControl.h"
 #include "ImageCodec.h"
 #include "LangText.h"
 #include "ModalRunner.h"
@@ -99,13 +102,10 @@ public:
                     passwordEntries.pop_front();
                 }
                 if (!entry) {
-                    d.findChild<QPushButton*>("CommandCancel")->click();
+                    Control<QPushButton>(d, "CommandCancel")->click();
                     return;
                 }
-                auto* box = d.findChild<QLineEdit*>("Text1");
-                passwordBoxMasked = box->echoMode() == QLineEdit::Password;
-                box->setText(QString::fromStdString(*entry));
-                d.findChild<QPushButton*>("CommandOK")->click();
+                TypePassword(d, *entry);
             }
         };
         RadioTransfer::Hooks hooks;
@@ -119,6 +119,23 @@ public:
         timer.Stop();
         transfer.reset();
         link.Close();
+    }
+
+    // The user types the entry on the keyboard where the dialog put the focus,
+    // presses Enter to move on and Space to press the button that then has it.
+    void TypePassword(QDialog& d, const std::string& entry)
+    {
+        auto* box = Control<QLineEdit>(d, "Text1");
+        passwordBoxMasked = box->echoMode() == QLineEdit::Password;
+        d.activateWindow();
+        QWidget* typing = QTest::qWaitForWindowActive(&d) ? QApplication::focusWidget() : nullptr;
+        passwordFocusOnOpen = typing ? typing->objectName().toStdString() : std::string();
+        if (!typing) return;
+        QTest::keyClicks(typing, QString::fromStdString(entry));
+        QTest::keyClick(typing, Qt::Key_Return);
+        QWidget* next = QApplication::focusWidget();
+        passwordFocusAfterEnter = next ? next->objectName().toStdString() : std::string();
+        if (next) QTest::keyClick(next, Qt::Key_Space);
     }
 
     // Starts the radio and links ports/COM7 to it; false when the system has no
@@ -167,6 +184,7 @@ public:
     std::deque<std::optional<std::string>> passwordEntries; // nothing: Cancel
     int passwordDialogs = 0;
     bool passwordBoxMasked = false;
+    std::string passwordFocusOnOpen, passwordFocusAfterEnter; // objectNames, of the last dialog
     bool progressSeen = false;
     bool progressHadCloseBox = true;
     std::string progressCaption;
