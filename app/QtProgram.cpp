@@ -11,6 +11,7 @@
 #include "QtMessages.h"
 #include "QtReplyTimer.h"
 #include "QtSerialLink.h"
+#include "Settings.h"
 #include "Startup.h"
 #include "SystemInfo.h"
 #include "frmMain.h"

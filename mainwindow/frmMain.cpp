@@ -26,7 +26,7 @@
 #include "LangText.h"
 #include "MainLayout.h"
 #include "QtText.h"
-#include "Startup.h"
+#include "Settings.h"
 #include "Twips.h"
 #include "WindowPosition.h"
 
