@@ -27,6 +27,7 @@
 #include "MainLayout.h"
 #include "QtText.h"
 #include "Settings.h"
+#include "ToneTables.h"
 #include "Twips.h"
 #include "WindowPosition.h"
 
@@ -46,13 +47,6 @@ constexpr int kGridCols[3] = {12, 3, 3};
 // the grid's minimum width (CellColumnsWidth), column 11 takes the surplus.
 constexpr long kChannelColWidths[] = {800, 1500, 800, 1200, 1400, 1400, 0};
 
-const char* const kCtcssTones[51] = {
-    "62.5",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
-    "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
-    "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9", "171.3", "173.8",
-    "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
-    "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
-
 int Px(double twips)
 {
     return TwipsToPixels(twips);
@@ -62,26 +56,6 @@ QRect PixelRect(const TwipsRect& r)
 {
     const int left = Px(r.Left), top = Px(r.Top);
     return QRect(left, top, Px(r.Left + r.Width) - left, Px(r.Top + r.Height) - top);
-}
-
-// The octal code text of a DCS code value: three digits and "N".
-std::string DcsCodeText(int n)
-{
-    std::string s;
-    for (int shift = 6; shift >= 0; shift -= 3) s.push_back(static_cast<char>('0' + ((n >> shift) & 7)));
-    return s + "N";
-}
-
-// The text of a roger-beep set reference: the set number 1 to 8, else "Off".
-std::string RbText(const Context& ctx, int n)
-{
-    if (n >= 1 && n <= 8) return std::to_string(n);
-    return GetLangText(ctx, 29200);
-}
-
-QString Latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 bool IsShown(const QWidget* w)
@@ -275,9 +249,9 @@ void frmMain::RestorePlacement()
 void frmMain::FillLookupLists()
 {
     ComboCTCSS->Clear();
-    for (const char* tone : kCtcssTones) ComboCTCSS->AddItem(tone);
+    for (int i = 0; i < kCtcssToneCount; ++i) ComboCTCSS->AddItem(CtcssToneText(i));
     ComboDCS->Clear();
-    for (int n = 0; n < 512; ++n) ComboDCS->AddItem(DcsCodeText(n));
+    for (int n = 0; n < kDcsCodeCount; ++n) ComboDCS->AddItem(DcsCodeText(n) + "N");
 }
 
 void frmMain::SetUpGrids()
@@ -643,7 +617,7 @@ void frmMain::ShowChannelCell(const ChannelRecord& r, int col)
 
     QString text;
     switch (col) {
-    case 3: text = Latin1(TrimFixStr(r.Name.Raw())); break;
+    case 3: text = FromLatin1Bytes(TrimFixStr(r.Name.Raw())); break;
     case 4: text = ToQ(RbText(ctx_, r.CallTone)); break;
     case 5: text = r.Bandwidth == 0 ? "12.5K" : r.Bandwidth == 1 ? "20K" : "25K"; break;
     case 6: text = ToQ(RbText(ctx_, r.RogerTone)); break;
