@@ -17,8 +17,10 @@
 #include <QTreeWidget>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "ChannelList.h"
+#include "ChannelText.h"
 #include "ComboBox.h"
 #include "FormText.h"
 #include "KeyFilter.h"
@@ -56,6 +58,27 @@ QRect PixelRect(const TwipsRect& r)
 {
     const int left = Px(r.Left), top = Px(r.Top);
     return QRect(left, top, Px(r.Left + r.Width) - left, Px(r.Top + r.Height) - top);
+}
+
+// One cell of a channel's row (columns 1 to 10). A negative power leaves its
+// cell as it is; column 11 stays empty.
+void WriteChannelCell(const Context& ctx, FlexGrid& ch, const ChannelRecord& r, int col)
+{
+    std::optional<std::string> text;
+    switch (col) {
+    case 1: text = FreqCodeToText(ctx, r.RxFreq.Raw()); break;
+    case 2: text = FreqCodeToText(ctx, r.TxFreq.Raw()); break;
+    case 3: text = ChannelNameText(r); break;
+    case 4: text = RbText(ctx, r.CallTone); break;
+    case 5: text = BandwidthText(r.Bandwidth); break;
+    case 6: text = RbText(ctx, r.RogerTone); break;
+    case 7: text = PowerText(ctx, r.Power); break;
+    case 8: text = RxToneText(ctx, r); break;
+    case 9: text = TxToneText(ctx, r); break;
+    case 10: text = SignallingText(ctx, r); break;
+    default: break;
+    }
+    if (text) ch.SetTextMatrix(r.ChNo, col, ToQ(*text));
 }
 
 bool IsShown(const QWidget* w)
@@ -594,9 +617,7 @@ void frmMain::ShowChannelRow(const ChannelRecord& r)
     // A damaged file can hold a number outside the grid: such a record is not drawn.
     FlexGrid* ch = MSFlexGrid1[0];
     if (r.ChNo < 1 || r.ChNo > ch->Rows() - 1) return;
-    ch->SetTextMatrix(r.ChNo, 1, ToQ(FreqCodeToText(ctx_, r.RxFreq.Raw())));
-    ch->SetTextMatrix(r.ChNo, 2, ToQ(FreqCodeToText(ctx_, r.TxFreq.Raw())));
-    for (int col = 3; col <= 10; ++col) ShowChannelCell(r, col);
+    for (int col = 1; col <= 10; ++col) WriteChannelCell(ctx_, *ch, r, col);
 }
 
 void frmMain::ShowChannelCell(const ChannelRecord& r, int col)
@@ -604,42 +625,7 @@ void frmMain::ShowChannelCell(const ChannelRecord& r, int col)
     FlexGrid* ch = MSFlexGrid1[0];
     if (col < 3 || col >= ch->Cols()) return;
     if (r.ChNo < 1 || r.ChNo > ch->Rows() - 1) return;
-
-    auto toneText = [this](Integer type, Integer ctcss, Integer dcs, Integer invert) -> QString {
-        if (type == 1) return ToQ(GetComboItemOrFirst(*ComboCTCSS, ctcss > 50 ? 0 : ctcss));
-        if (type == 2) {
-            std::string s = "D" + GetComboItemOrFirst(*ComboDCS, dcs > 511 ? 0 : dcs);
-            if (invert >= 1 && s.size() > 1) s.back() = 'I';
-            return ToQ(s);
-        }
-        return ToQ(GetLangText(ctx_, 1206));
-    };
-
-    QString text;
-    switch (col) {
-    case 3: text = FromLatin1Bytes(TrimFixStr(r.Name.Raw())); break;
-    case 4: text = ToQ(RbText(ctx_, r.CallTone)); break;
-    case 5: text = r.Bandwidth == 0 ? "12.5K" : r.Bandwidth == 1 ? "20K" : "25K"; break;
-    case 6: text = ToQ(RbText(ctx_, r.RogerTone)); break;
-    case 7: {
-        if (r.Power < 0) return;
-        const int p = std::min<int>(r.Power, 2);
-        text = ToQ(GetLangText(ctx_, p == 0 ? 1205 : p == 1 ? 1221 : 1204));
-        break;
-    }
-    case 8: text = toneText(r.RxToneType, r.RxCtcss, r.RxDcs, r.RxDcsInvert); break;
-    case 9: text = toneText(r.TxToneType, r.TxCtcss, r.TxDcs, r.TxDcsInvert); break;
-    case 10:
-        switch (r.OptSignal) {
-        case 1: text = QString("DTMF M%1").arg(r.DtmfNo + 1); break;
-        case 2: text = QString("2tone %1").arg(r.TwoToneNo); break;
-        case 3: text = QString("5tone %1").arg(r.FiveToneNo); break;
-        default: text = ToQ(GetLangText(ctx_, 1206)); break;
-        }
-        break;
-    default: return; // column 11 stays empty
-    }
-    ch->SetTextMatrix(r.ChNo, col, text);
+    WriteChannelCell(ctx_, *ch, r, col);
 }
 
 void frmMain::ShowFmRow(int row, const FmPreset& p)
