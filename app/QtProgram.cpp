@@ -13,6 +13,7 @@
 #include "QtPrinter.h"
 #include "QtReplyTimer.h"
 #include "QtSerialLink.h"
+#include "Settings.h"
 #include "Startup.h"
 #include "SystemInfo.h"
 #include "frmMain.h"

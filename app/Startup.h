@@ -10,10 +10,4 @@ namespace zt {
 // the factory mode.
 void Main(Context& ctx, const std::function<void()>& showSplash);
 
-// Puts back the user's decimal separator saved by Main, when it was not ".".
-void RestoreDecimalSeparator(Context& ctx);
-
-std::filesystem::path SetupFilePath(const Context& ctx);
-std::filesystem::path SettingFilePath(const Context& ctx);
-
 } // namespace zt

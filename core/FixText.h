@@ -11,6 +11,16 @@ namespace zt {
 // at the first NUL.
 std::string TrimFixStr(std::string_view s);
 
+// Text fields hold one byte per character (Latin-1); the program's texts are
+// UTF-8. Latin1ToUtf8 never fails. Utf8ToLatin1 turns a character outside
+// Latin-1 into "?", and so each byte of a broken UTF-8 sequence.
+std::string Latin1ToUtf8(std::string_view bytes);
+std::string Utf8ToLatin1(std::string_view text);
+
+// The number of bytes of the whole UTF-8 character at the start of the text; 0
+// for empty text or text that does not start with a whole character.
+std::size_t Utf8CharLength(std::string_view text);
+
 // Fixed-length text of exactly N bytes, one byte per character (Latin-1).
 // Starts as N NUL bytes; storing pads with blanks and cuts longer values.
 template <std::size_t N>

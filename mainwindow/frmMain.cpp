@@ -17,8 +17,10 @@
 #include <QTreeWidget>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "ChannelList.h"
+#include "ChannelText.h"
 #include "ComboBox.h"
 #include "FormText.h"
 #include "KeyFilter.h"
@@ -26,7 +28,8 @@
 #include "LangText.h"
 #include "MainLayout.h"
 #include "QtText.h"
-#include "Startup.h"
+#include "Settings.h"
+#include "ToneTables.h"
 #include "Twips.h"
 #include "WindowPosition.h"
 
@@ -46,13 +49,6 @@ constexpr int kGridCols[3] = {12, 3, 3};
 // the grid's minimum width (CellColumnsWidth), column 11 takes the surplus.
 constexpr long kChannelColWidths[] = {800, 1500, 800, 1200, 1400, 1400, 0};
 
-const char* const kCtcssTones[51] = {
-    "62.5",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
-    "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
-    "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9", "171.3", "173.8",
-    "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
-    "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
-
 int Px(double twips)
 {
     return TwipsToPixels(twips);
@@ -64,24 +60,25 @@ QRect PixelRect(const TwipsRect& r)
     return QRect(left, top, Px(r.Left + r.Width) - left, Px(r.Top + r.Height) - top);
 }
 
-// The octal code text of a DCS code value: three digits and "N".
-std::string DcsCodeText(int n)
+// One cell of a channel's row (columns 1 to 10). A negative power leaves its
+// cell as it is; column 11 stays empty.
+void WriteChannelCell(const Context& ctx, FlexGrid& ch, const ChannelRecord& r, int col)
 {
-    std::string s;
-    for (int shift = 6; shift >= 0; shift -= 3) s.push_back(static_cast<char>('0' + ((n >> shift) & 7)));
-    return s + "N";
-}
-
-// The text of a roger-beep set reference: the set number 1 to 8, else "Off".
-std::string RbText(const Context& ctx, int n)
-{
-    if (n >= 1 && n <= 8) return std::to_string(n);
-    return GetLangText(ctx, 29200);
-}
-
-QString Latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    std::optional<std::string> text;
+    switch (col) {
+    case 1: text = FreqCodeToText(ctx, r.RxFreq.Raw()); break;
+    case 2: text = FreqCodeToText(ctx, r.TxFreq.Raw()); break;
+    case 3: text = ChannelNameText(r); break;
+    case 4: text = RbText(ctx, r.CallTone); break;
+    case 5: text = BandwidthText(r.Bandwidth); break;
+    case 6: text = RbText(ctx, r.RogerTone); break;
+    case 7: text = PowerText(ctx, r.Power); break;
+    case 8: text = RxToneText(ctx, r); break;
+    case 9: text = TxToneText(ctx, r); break;
+    case 10: text = SignallingText(ctx, r); break;
+    default: break;
+    }
+    if (text) ch.SetTextMatrix(r.ChNo, col, ToQ(*text));
 }
 
 bool IsShown(const QWidget* w)
@@ -275,9 +272,9 @@ void frmMain::RestorePlacement()
 void frmMain::FillLookupLists()
 {
     ComboCTCSS->Clear();
-    for (const char* tone : kCtcssTones) ComboCTCSS->AddItem(tone);
+    for (int i = 0; i < kCtcssToneCount; ++i) ComboCTCSS->AddItem(CtcssToneText(i));
     ComboDCS->Clear();
-    for (int n = 0; n < 512; ++n) ComboDCS->AddItem(DcsCodeText(n));
+    for (int n = 0; n < kDcsCodeCount; ++n) ComboDCS->AddItem(DcsCodeText(n) + "N");
 }
 
 void frmMain::SetUpGrids()
@@ -620,9 +617,7 @@ void frmMain::ShowChannelRow(const ChannelRecord& r)
     // A damaged file can hold a number outside the grid: such a record is not drawn.
     FlexGrid* ch = MSFlexGrid1[0];
     if (r.ChNo < 1 || r.ChNo > ch->Rows() - 1) return;
-    ch->SetTextMatrix(r.ChNo, 1, ToQ(FreqCodeToText(ctx_, r.RxFreq.Raw())));
-    ch->SetTextMatrix(r.ChNo, 2, ToQ(FreqCodeToText(ctx_, r.TxFreq.Raw())));
-    for (int col = 3; col <= 10; ++col) ShowChannelCell(r, col);
+    for (int col = 1; col <= 10; ++col) WriteChannelCell(ctx_, *ch, r, col);
 }
 
 void frmMain::ShowChannelCell(const ChannelRecord& r, int col)
@@ -630,42 +625,7 @@ void frmMain::ShowChannelCell(const ChannelRecord& r, int col)
     FlexGrid* ch = MSFlexGrid1[0];
     if (col < 3 || col >= ch->Cols()) return;
     if (r.ChNo < 1 || r.ChNo > ch->Rows() - 1) return;
-
-    auto toneText = [this](Integer type, Integer ctcss, Integer dcs, Integer invert) -> QString {
-        if (type == 1) return ToQ(GetComboItemOrFirst(*ComboCTCSS, ctcss > 50 ? 0 : ctcss));
-        if (type == 2) {
-            std::string s = "D" + GetComboItemOrFirst(*ComboDCS, dcs > 511 ? 0 : dcs);
-            if (invert >= 1 && s.size() > 1) s.back() = 'I';
-            return ToQ(s);
-        }
-        return ToQ(GetLangText(ctx_, 1206));
-    };
-
-    QString text;
-    switch (col) {
-    case 3: text = Latin1(TrimFixStr(r.Name.Raw())); break;
-    case 4: text = ToQ(RbText(ctx_, r.CallTone)); break;
-    case 5: text = r.Bandwidth == 0 ? "12.5K" : r.Bandwidth == 1 ? "20K" : "25K"; break;
-    case 6: text = ToQ(RbText(ctx_, r.RogerTone)); break;
-    case 7: {
-        if (r.Power < 0) return;
-        const int p = std::min<int>(r.Power, 2);
-        text = ToQ(GetLangText(ctx_, p == 0 ? 1205 : p == 1 ? 1221 : 1204));
-        break;
-    }
-    case 8: text = toneText(r.RxToneType, r.RxCtcss, r.RxDcs, r.RxDcsInvert); break;
-    case 9: text = toneText(r.TxToneType, r.TxCtcss, r.TxDcs, r.TxDcsInvert); break;
-    case 10:
-        switch (r.OptSignal) {
-        case 1: text = QString("DTMF M%1").arg(r.DtmfNo + 1); break;
-        case 2: text = QString("2tone %1").arg(r.TwoToneNo); break;
-        case 3: text = QString("5tone %1").arg(r.FiveToneNo); break;
-        default: text = ToQ(GetLangText(ctx_, 1206)); break;
-        }
-        break;
-    default: return; // column 11 stays empty
-    }
-    ch->SetTextMatrix(r.ChNo, col, text);
+    WriteChannelCell(ctx_, *ch, r, col);
 }
 
 void frmMain::ShowFmRow(int row, const FmPreset& p)

@@ -3,12 +3,19 @@
 #include <QString>
 #include <string>
 
+#include "FixText.h"
+
 class QObject;
 
 namespace zt {
 
 inline QString ToQ(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQ(const QString& s) { return s.toStdString(); }
+
+// Text fields of one byte per character (Latin-1) to and from Qt; a character
+// outside Latin-1 is stored as "?".
+inline QString FromLatin1Bytes(const std::string& bytes) { return ToQ(Latin1ToUtf8(bytes)); }
+inline std::string ToLatin1Bytes(const QString& s) { return Utf8ToLatin1(FromQ(s)); }
 
 // A control's language id lives in its dynamic property "tag" (text, as designed).
 inline constexpr const char* kTagProperty = "tag";

@@ -31,17 +31,6 @@ const ControlSpec kControls[] = {
 
 const FormSpec kForm{.name = "FrmPassWord", .client = {0, 0, 3960, 1560}, .langId = kTextPasswordCaption};
 
-// The password's characters are bytes of the radio's code page (Latin-1).
-QString PasswordText(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string PasswordBytes(const QString& s)
-{
-    return s.toLatin1().toStdString();
-}
-
 } // namespace
 
 FrmPassWord::FrmPassWord(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
@@ -83,13 +72,13 @@ void FrmPassWord::ChangShowByLanguage()
 
 void FrmPassWord::ShowPassWord()
 {
-    Text1->setText(PasswordText(ctx_.model.PassWord));
+    Text1->setText(FromLatin1Bytes(ctx_.model.PassWord));
     passWordEntered_ = true;
 }
 
 void FrmPassWord::CommandOK_Click()
 {
-    ctx_.model.PassWord = TrimFixStr(PasswordBytes(Text1->text()));
+    ctx_.model.PassWord = TrimFixStr(ToLatin1Bytes(Text1->text()));
     accept();
 }
 

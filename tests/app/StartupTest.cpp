@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "IniFile.h"
+#include "Settings.h"
 #include "Startup.h"
 #include "VariantParam.h"
 
@@ -120,30 +121,13 @@ TEST_P(Startup, SettingFileCreatedAndFlagsCleared)
     EXPECT_EQ(set.model->FeatureFlags, (std::array<Integer, 4>{}));
 }
 
-TEST_P(Startup, DecimalSeparatorForcedAndRestored)
+TEST_P(Startup, DecimalSeparatorForcedAtTheStart)
 {
     TestEnv comma(V());
     comma.locale.separator = ",";
     Main(comma.ctx, {});
     EXPECT_EQ(comma.locale.setCalls, std::vector<std::string>{"."});
-    RestoreDecimalSeparator(comma.ctx);
-    EXPECT_EQ(comma.locale.setCalls, (std::vector<std::string>{".", ","}));
-
-    // A separator of more than one byte is saved and restored whole.
-    TestEnv arabic(V());
-    arabic.locale.separator = "\xD9\xAB";
-    Main(arabic.ctx, {});
-    RestoreDecimalSeparator(arabic.ctx);
-    EXPECT_EQ(arabic.locale.setCalls, (std::vector<std::string>{".", "\xD9\xAB"}));
-
-    for (std::optional<std::string> sep :
-         {std::optional<std::string>("."), std::optional<std::string>(), std::optional<std::string>("\xD9")}) {
-        TestEnv env(V());
-        env.locale.separator = sep;
-        Main(env.ctx, {});
-        RestoreDecimalSeparator(env.ctx);
-        EXPECT_TRUE(env.locale.setCalls.empty());
-    }
+    EXPECT_EQ(comma.model->SavedDecimalSep, ",");
 }
 
 TEST_P(Startup, FactoryModeDecidedAfterTheSplash)

@@ -43,5 +43,49 @@ TEST(FixText, IndexedArrayChecksItsRange)
     EXPECT_THROW(a[9], std::out_of_range);
 }
 
+TEST(FixText, Latin1BytesAndUtf8Text)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string latin1;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"ASCII with NUL", "A\0z~"s, "A\0z~"s},
+        {"first byte above ASCII", "\x80", "\xC2\x80"},
+        {"e acute and y diaeresis", "\xE9\xFF", "\xC3\xA9\xC3\xBF"},
+        {"middle dot between letters", "A\xB7" "B", "A\xC2\xB7" "B"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Latin1ToUtf8(c.latin1), c.utf8) << c.what;
+        EXPECT_EQ(Utf8ToLatin1(c.utf8), c.latin1) << c.what;
+    }
+    // Every byte survives the way there and back.
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8(all)), all);
+}
+
+TEST(FixText, Utf8OutsideLatin1BecomesQuestionMarks)
+{
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::string latin1;
+    };
+    const Case cases[] = {
+        {"Chinese character", "A\xE4\xB8\xAD" "B", "A?B"},
+        {"four-byte character", "\xF0\x9F\x93\xBB", "?"},
+        {"U+0100, first beyond Latin-1", "\xC4\x80", "?"},
+        {"overlong encoding of A", "\xC1\x81", "?"},
+        {"lone continuation byte", "\x80" "A", "?A"},
+        {"cut sequence at the end", "A\xE4\xB8", "A??"},
+        {"lead byte before ASCII", "\xC3" "A", "?A"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf8ToLatin1(c.utf8), c.latin1) << c.what;
+}
+
 } // namespace
 } // namespace zt

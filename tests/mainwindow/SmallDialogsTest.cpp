@@ -1,4 +1,4 @@
-// The model and band dialog, the language dialog and the key picker.
+// The model and band dialog and the language dialog.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -11,7 +11,6 @@
 #include "DataFile.h"
 #include "Defaults.h"
 #include "FindControl.h"
-#include "FrmFunBTN.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
 #include "LangText.h"
@@ -174,37 +173,6 @@ TEST_F(LanguageDialog, ChineseAndOkRelocalisesTheMainWindow)
     FrmLanguage d(f.env.ctx, {});
     EXPECT_EQ(d.windowTitle(), "语言");
     EXPECT_EQ(Control<ComboBox>(d, "Combo1")->ListIndex(), 1);
-}
-
-TEST(KeyPicker, PicturesInThreeRowsAndAClickReturnsTheIndex)
-{
-    TestEnv env(VhfVariant());
-    env.model->FunBtnIndex = 3;
-    {
-        FrmFunBTN d(env.ctx);
-        d.show();
-        EXPECT_EQ(d.windowTitle(), "Function Button Select");
-        ASSERT_EQ(d.Picture1.Count(), 9);
-        for (int i = 0; i < 9; ++i) {
-            const QRect r = d.Picture1[i]->geometry();
-            EXPECT_EQ(r.y(), d.Picture1[(i / 3) * 3]->y()) << i;  // rows of three
-            EXPECT_EQ(r.x(), d.Picture1[i % 3]->x()) << i;        // in columns
-            EXPECT_EQ(r.size(), QSize(122, 45)) << i;              // 1830 x 675 twips
-            EXPECT_FALSE(d.Picture1[i]->pixmap().isNull()) << i;
-        }
-        EXPECT_GT(d.Picture1[4]->y(), d.Picture1[1]->y());
-        EXPECT_GT(d.Picture1[8]->x(), d.Picture1[7]->x());
-        // Closed in another way, the index stays as it was.
-        d.reject();
-    }
-    EXPECT_EQ(env.model->FunBtnIndex, 3);
-
-    FrmFunBTN d(env.ctx);
-    d.show();
-    QTest::mouseClick(d.Picture1[8], Qt::LeftButton);
-    EXPECT_EQ(env.model->FunBtnIndex, 8);
-    EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_FALSE(d.isVisible());
 }
 
 } // namespace

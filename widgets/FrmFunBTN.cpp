@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "Pictures.h"
+#include "KeyPictures.h"
 #include "Twips.h"
 
 namespace zt {
