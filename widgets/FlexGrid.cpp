@@ -1,5 +1,7 @@
 #include "FlexGrid.h"
 
+#include <QScrollBar>
+
 #include <utility>
 
 #include <QAbstractButton>
@@ -253,6 +255,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), model_(new FlexGridMod
     connect(model_, &FlexGridModel::CornerChanged, this, [this] {
         if (corner_) corner_->update();
     });
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
 }
 
 void FlexGrid::SetRows(int rows)

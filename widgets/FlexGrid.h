@@ -136,6 +136,8 @@ signals:
     void KeyDown(int keyCode, int shift);
     // The character of a key that gives one (Enter gives 13).
     void KeyPress(int ascii);
+    // The cells moved in the view (by the scroll bars, the wheel or a key).
+    void Scroll();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
