@@ -43,11 +43,16 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::siz
     return bytes;
 }
 
-// A header whose channel count or band the program cannot work with.
-bool HeaderUsable(const RadioDataFile& h)
+// A header whose channel count and band the program can work with. A data file may
+// hold no channel at all (a read of a blank radio leaves the list empty, and such
+// a data set must open again once saved); a template must hold at least the VFO.
+bool HeaderUsable(const RadioDataFile& h, int minChannels)
 {
-    return h.ChannelCount >= 1 && h.ChannelCount <= kMaxChannels && (h.DataBand == 0 || h.DataBand == 1);
+    return h.ChannelCount >= minChannels && h.ChannelCount <= kMaxChannels && (h.DataBand == 0 || h.DataBand == 1);
 }
+
+constexpr int kMinFileChannels = 0;
+constexpr int kMinTemplateChannels = 1;
 
 // Reads a file of at least the data-file size (longer files are read up to it).
 std::unique_ptr<FileImage> ReadImage(const std::filesystem::path& path)
@@ -118,7 +123,7 @@ bool TakeTemplate(Context& ctx, const std::filesystem::path& path, Adapt adapt)
 {
     auto image = ReadImage(path);
     if (image) adapt(image->header);
-    if (!image || !HeaderUsable(image->header)) {
+    if (!image || !HeaderUsable(image->header, kMinTemplateChannels)) {
         RadioDataToFileCopy(ctx);
         return false;
     }
@@ -362,7 +367,7 @@ bool ReadDataFile(Context& ctx, const std::string& fileName)
         return false;
     }
     auto image = ReadImage(fileName);
-    if (!image || !HeaderUsable(image->header)) {
+    if (!image || !HeaderUsable(image->header, kMinFileChannels)) {
         ShowFileError(ctx);
         return false;
     }

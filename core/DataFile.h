@@ -47,7 +47,7 @@ bool WriteDataFile(Context& ctx, const std::string& fileName);
 // Loads the data file DataFileName, makes it the data set and its file copy, and
 // redraws the main window. A file of another length than 70,015 bytes shows
 // "File Data Error!"; a file that cannot be read, or holds a channel count outside
-// 1 to 513 or a band other than 0 or 1, shows the file-error message. In both cases
+// 0 to 513 or a band other than 0 or 1, shows the file-error message. In both cases
 // the result is false and nothing has changed.
 bool ReadDataFile(Context& ctx);
 // The same for another file name; DataFileName becomes it only when the load succeeds.
