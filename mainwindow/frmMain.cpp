@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <cmath>
-#include <fstream>
 
 #include "ChannelList.h"
 #include "ComboBox.h"
@@ -26,6 +25,7 @@
 #include "LangText.h"
 #include "MainLayout.h"
 #include "QtText.h"
+#include "SafeFile.h"
 #include "Startup.h"
 #include "Twips.h"
 #include "WindowPosition.h"
@@ -430,25 +430,17 @@ void frmMain::Form_Unload()
 }
 
 // Setting.ini: the four feature flags as one record of 8 bytes, 16-bit
-// little-endian; a missing file is created, a longer one keeps its other bytes.
-// A failure is silent.
+// little-endian; a missing file is created, a longer one keeps its other bytes,
+// and anything but a regular file in its place is left alone. A failure is silent.
 void frmMain::WriteFeatureFlags()
 {
-    try {
-        const auto path = SettingFilePath(ctx_);
-        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-        if (!f) f.open(path, std::ios::out | std::ios::binary);
-        if (!f) return;
-        char bytes[8];
-        for (int i = 0; i < 4; ++i) {
-            const auto v = static_cast<std::uint16_t>(ctx_.model.FeatureFlags[i]);
-            bytes[2 * i] = static_cast<char>(v & 0xFF);
-            bytes[2 * i + 1] = static_cast<char>(v >> 8);
-        }
-        f.seekp(0);
-        f.write(bytes, sizeof bytes);
-    } catch (...) {
+    std::string bytes(8, '\0');
+    for (int i = 0; i < 4; ++i) {
+        const auto v = static_cast<std::uint16_t>(ctx_.model.FeatureFlags[i]);
+        bytes[2 * i] = static_cast<char>(v & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(v >> 8);
     }
+    (void)SaveFileStart(SettingFilePath(ctx_), bytes);
 }
 
 // ---- tree ----
