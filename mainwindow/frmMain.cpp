@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cmath>
 
 #include "ChannelList.h"
@@ -95,7 +96,6 @@ frmMain::frmMain(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
 {
     setObjectName("frmMain");
     setAttribute(Qt::WA_QuitOnClose, true);
-    setMinimumWidth(Px(kMainMinWidth));
     if (!QApplication::windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
     CreateControls();
     RadioTransfer::Hooks hooks;
@@ -256,6 +256,10 @@ void frmMain::LocaliseWindow()
     LoadFormText(ctx_, this);
 }
 
+// The stored values are the outer frame's. Its position is the window's own
+// (move() places the frame); its size becomes the inside's size once the frame
+// margins are known, which for most window systems is only after the window is
+// shown (ApplyFrameSize runs again then).
 void frmMain::RestorePlacement()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -264,12 +268,44 @@ void frmMain::RestorePlacement()
     const WindowPlacement p =
         ReadMainPlacement(*settings, full.width() * kTwipsPerPixel, full.height() * kTwipsPerPixel);
     QRect r(Px(p.Left), Px(p.Top), Px(p.Width), Px(p.Height));
-    r.setWidth(std::max(r.width(), minimumWidth()));
+    r.setWidth(std::max(r.width(), Px(kMainMinWidth)));
     QList<QRect> screens;
     for (QScreen* s : QGuiApplication::screens()) screens.push_back(s->availableGeometry());
     r = KeepOnScreen(r, screens);
     move(r.topLeft());
-    resize(r.size());
+    wantedFrame_ = r.size();
+    frameSizedInner_ = size();
+    ApplyFrameSize();
+}
+
+QMargins frmMain::FrameMargins() const
+{
+    const QWindow* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void frmMain::ApplyFrameSize()
+{
+    const QMargins margins = FrameMargins();
+    setMinimumWidth(InnerSizeForFrame(QSize(Px(kMainMinWidth), 1), margins).width());
+    if (!wantedFrame_) return;
+    const bool sizedElsewhere =
+        size() != frameSizedInner_ ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    if (!sizedElsewhere) {
+        frameSizedInner_ = InnerSizeForFrame(*wantedFrame_, margins);
+        resize(frameSizedInner_);
+    }
+    if (sizedElsewhere || !margins.isNull()) wantedFrame_.reset();
+}
+
+bool frmMain::event(QEvent* e)
+{
+    const bool handled = QMainWindow::event(e);
+    // The frame margins become known when the window is shown or, under some
+    // window managers, a little later with the first move of the framed window.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Move) && !FrameMargins().isNull()) ApplyFrameSize();
+    return handled;
 }
 
 void frmMain::FillLookupLists()
@@ -322,14 +358,16 @@ void frmMain::DockBars()
 
 void frmMain::Form_Resize()
 {
-    if (width() * kTwipsPerPixel < kMainMinWidth) resize(Px(kMainMinWidth), height());
+    const QRect frame = frameGeometry();
+    if (frame.width() * kTwipsPerPixel < kMainMinWidth)
+        resize(InnerSizeForFrame(QSize(Px(kMainMinWidth), frame.height()), FrameMargins()));
     SizeControls(splitterLeft_);
 }
 
 void frmMain::SizeControls(double& x)
 {
     MainLayoutInput in;
-    in.windowWidth = width() * kTwipsPerPixel;
+    in.windowWidth = frameGeometry().width() * kTwipsPerPixel;
     in.clientWidth = client_->width() * kTwipsPerPixel;
     in.clientHeight = client_->height() * kTwipsPerPixel;
     in.toolBarVisible = IsShown(tbToolBar);
@@ -387,7 +425,7 @@ void frmMain::imgSplitter_MouseMove(int xPixels)
 {
     if (!splitterMoving_) return;
     const double pos = splitterLeft_ + xPixels * kTwipsPerPixel;
-    picSplitterLeft_ = SplitterDragPos(pos, width() * kTwipsPerPixel);
+    picSplitterLeft_ = SplitterDragPos(pos, frameGeometry().width() * kTwipsPerPixel);
     picSplitter->move(Px(picSplitterLeft_), picSplitter->y());
 }
 
@@ -421,8 +459,9 @@ void frmMain::Form_Unload()
 
     if (!isMinimized()) {
         auto settings = OpenUserSettings(ctx_.variant);
-        SaveMainPlacement(*settings, {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()),
-                                      PixelsToTwips(height())});
+        const QRect frame = frameGeometry();
+        SaveMainPlacement(*settings, {PixelsToTwips(frame.x()), PixelsToTwips(frame.y()),
+                                      PixelsToTwips(frame.width()), PixelsToTwips(frame.height())});
     }
 
     WriteFeatureFlags();
