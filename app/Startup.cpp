@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 #include "Band.h"
@@ -11,6 +12,7 @@
 #include "PortList.h"
 #include "PrintText.h"
 #include "Settings.h"
+#include "SafeFile.h"
 #include "TestData.h"
 #include "TransferPlanner.h"
 
@@ -64,18 +66,18 @@ void ClearGridEditState(Model& m)
 }
 
 // Setting.ini: four 16-bit little-endian flags. They are read and then cleared
-// whatever they held; a missing file is created empty.
+// whatever they held; a missing file is created empty. Only a regular file is
+// read: anything else in its place counts as missing and is left alone.
 void ReadFeatureFlags(Context& ctx)
 {
     Model& m = ctx.model;
     const auto path = SettingFilePath(ctx);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) std::ofstream(path, std::ios::binary);
-    std::ifstream in(path, std::ios::binary);
-    unsigned char bytes[8] = {};
-    if (in && in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) {
-        for (int i = 0; i < 4; ++i)
-            m.FeatureFlags[i] = static_cast<Integer>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    if (!std::filesystem::exists(path, ec)) SaveFileSafely(path, {});
+    const auto bytes = ReadRegularFile(path, 8);
+    if (bytes && bytes->size() == 8) {
+        const auto byte = [&](int k) { return static_cast<unsigned char>((*bytes)[static_cast<std::size_t>(k)]); };
+        for (int i = 0; i < 4; ++i) m.FeatureFlags[i] = static_cast<Integer>(byte(2 * i) | (byte(2 * i + 1) << 8));
     }
     m.FeatureFlags = {};
 }

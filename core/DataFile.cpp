@@ -1,16 +1,14 @@
 #include "DataFile.h"
 
-#include <atomic>
 #include <cctype>
-#include <fstream>
 #include <memory>
 #include <system_error>
-#include <unistd.h>
 
 #include "Band.h"
 #include "ChannelList.h"
 #include "Defaults.h"
 #include "RecordIo.h"
+#include "SafeFile.h"
 
 namespace zt {
 namespace {
@@ -29,30 +27,21 @@ void ShowFileError(Context& ctx)
     ctx.Messages().Show(InLang(ctx.model.Texts.MsgFileError, ctx.model.LangIndex), MsgButtons::Ok);
 }
 
-// The whole file, or nothing when it cannot be read. At most limit bytes are kept.
-std::optional<std::string> ReadBytes(const std::filesystem::path& path, std::size_t limit)
+// A header whose channel count and band the program can work with. A data file may
+// hold no channel at all (a read of a blank radio leaves the list empty, and such
+// a data set must open again once saved); a template must hold at least the VFO.
+bool HeaderUsable(const RadioDataFile& h, int minChannels)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(limit, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(limit));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    return h.ChannelCount >= minChannels && h.ChannelCount <= kMaxChannels && (h.DataBand == 0 || h.DataBand == 1);
 }
 
-// A header whose channel count or band the program cannot work with.
-bool HeaderUsable(const RadioDataFile& h)
-{
-    return h.ChannelCount >= 1 && h.ChannelCount <= kMaxChannels && (h.DataBand == 0 || h.DataBand == 1);
-}
+constexpr int kMinFileChannels = 0;
+constexpr int kMinTemplateChannels = 1;
 
 // Reads a file of at least the data-file size (longer files are read up to it).
 std::unique_ptr<FileImage> ReadImage(const std::filesystem::path& path)
 {
-    const auto bytes = ReadBytes(path, kDataFileSize);
+    const auto bytes = ReadRegularFile(path, kDataFileSize);
     if (!bytes || bytes->size() != kDataFileSize) return nullptr;
     auto image = std::make_unique<FileImage>();
     if (!DecodeDataFile(*bytes, image->header, image->channels)) return nullptr;
@@ -64,43 +53,6 @@ void StampHeader(const Context& ctx, RadioDataFile& h)
     h.ModelId.Set(ctx.variant.modelId);
     h.DataVersion.Set(kDataVersion);
     h.DataBand = ctx.model.DataBand;
-}
-
-// Writes the bytes to a new file beside the target and renames it over the target.
-bool ReplaceFile(const std::filesystem::path& target, const std::string& bytes)
-{
-    static std::atomic<unsigned> counter{0};
-    std::error_code ec;
-    const std::filesystem::path folder = target.parent_path();
-    std::filesystem::path temp;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const auto name = "." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(counter++);
-        temp = folder.empty() ? std::filesystem::path(name) : folder / name;
-        if (!std::filesystem::exists(temp, ec) && !ec) break;
-        temp.clear();
-    }
-    if (temp.empty()) return false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    // A file that is replaced keeps its permissions.
-    const auto status = std::filesystem::status(target, ec);
-    if (!ec && std::filesystem::is_regular_file(status))
-        std::filesystem::permissions(temp, status.permissions(), ec);
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
 }
 
 bool IsModelIdSafe(const std::string& id)
@@ -118,7 +70,7 @@ bool TakeTemplate(Context& ctx, const std::filesystem::path& path, Adapt adapt)
 {
     auto image = ReadImage(path);
     if (image) adapt(image->header);
-    if (!image || !HeaderUsable(image->header)) {
+    if (!image || !HeaderUsable(image->header, kMinTemplateChannels)) {
         RadioDataToFileCopy(ctx);
         return false;
     }
@@ -333,7 +285,7 @@ bool WriteDataFile(Context& ctx, const std::string& fileName)
     const int count = ChannelEntries(m);
     for (int i = 0; i < count; ++i) (*channels)[i] = m.ChannelList[i];
 
-    if (fileName.empty() || !ReplaceFile(fileName, EncodeDataFile(*header, *channels))) {
+    if (fileName.empty() || !SaveFileSafely(fileName, EncodeDataFile(*header, *channels))) {
         ShowFileError(ctx);
         return false;
     }
@@ -362,7 +314,7 @@ bool ReadDataFile(Context& ctx, const std::string& fileName)
         return false;
     }
     auto image = ReadImage(fileName);
-    if (!image || !HeaderUsable(image->header)) {
+    if (!image || !HeaderUsable(image->header, kMinFileChannels)) {
         ShowFileError(ctx);
         return false;
     }

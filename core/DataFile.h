@@ -36,10 +36,12 @@ void RadioDataToFileCopy(Context& ctx);
 // Copies the file copy into the live data and takes over its model and band.
 void FileCopyToRadioData(Context& ctx);
 
-// Saves the data set to DataFileName. The file is written beside the target under
-// another name and then renamed over it, so a failed save leaves the old file
-// whole; the file copy and FileIsUntitled change only after the save succeeded.
-// On failure the file-error message is shown and the result is false.
+// Saves the data set to DataFileName with SaveFileSafely (SafeFile.h): written
+// beside the target, flushed to disk and renamed over it, through a symbolic link
+// to the file it names; a target the user may not write is refused. A failed save
+// leaves the old file whole; the file copy and FileIsUntitled change only after
+// the save succeeded. On failure the file-error message is shown and the result
+// is false.
 bool WriteDataFile(Context& ctx);
 // The same for another file name; DataFileName becomes it only when the save succeeds.
 bool WriteDataFile(Context& ctx, const std::string& fileName);
@@ -47,7 +49,7 @@ bool WriteDataFile(Context& ctx, const std::string& fileName);
 // Loads the data file DataFileName, makes it the data set and its file copy, and
 // redraws the main window. A file of another length than 70,015 bytes shows
 // "File Data Error!"; a file that cannot be read, or holds a channel count outside
-// 1 to 513 or a band other than 0 or 1, shows the file-error message. In both cases
+// 0 to 513 or a band other than 0 or 1, shows the file-error message. In both cases
 // the result is false and nothing has changed.
 bool ReadDataFile(Context& ctx);
 // The same for another file name; DataFileName becomes it only when the load succeeds.

@@ -1,6 +1,7 @@
 #include "WindowPosition.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <cmath>
 
 #include "NumberText.h"
@@ -58,6 +59,12 @@ void SaveMainPlacement(QSettings& s, const WindowPlacement& p)
     WriteValue(s, "MainHeight", p.Height);
     s.endGroup();
     s.sync();
+}
+
+QSize InnerSizeForFrame(const QSize& frame, const QMargins& margins)
+{
+    return QSize(std::max(1, frame.width() - margins.left() - margins.right()),
+                 std::max(1, frame.height() - margins.top() - margins.bottom()));
 }
 
 QRect KeepOnScreen(const QRect& window, const QList<QRect>& screens)

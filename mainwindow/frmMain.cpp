@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "QtText.h"
 #include "Settings.h"
 #include "ToneTables.h"
+#include "SafeFile.h"
 #include "Twips.h"
 #include "WindowPosition.h"
 
@@ -92,7 +94,6 @@ frmMain::frmMain(Context& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx)
 {
     setObjectName("frmMain");
     setAttribute(Qt::WA_QuitOnClose, true);
-    setMinimumWidth(Px(kMainMinWidth));
     if (!QApplication::windowIcon().isNull()) setWindowIcon(QApplication::windowIcon());
     CreateControls();
     RadioTransfer::Hooks hooks;
@@ -253,6 +254,10 @@ void frmMain::LocaliseWindow()
     LoadFormText(ctx_, this);
 }
 
+// The stored values are the outer frame's. Its position is the window's own
+// (move() places the frame); its size becomes the inside's size once the frame
+// margins are known, which for most window systems is only after the window is
+// shown (ApplyFrameSize runs again then).
 void frmMain::RestorePlacement()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -261,12 +266,44 @@ void frmMain::RestorePlacement()
     const WindowPlacement p =
         ReadMainPlacement(*settings, full.width() * kTwipsPerPixel, full.height() * kTwipsPerPixel);
     QRect r(Px(p.Left), Px(p.Top), Px(p.Width), Px(p.Height));
-    r.setWidth(std::max(r.width(), minimumWidth()));
+    r.setWidth(std::max(r.width(), Px(kMainMinWidth)));
     QList<QRect> screens;
     for (QScreen* s : QGuiApplication::screens()) screens.push_back(s->availableGeometry());
     r = KeepOnScreen(r, screens);
     move(r.topLeft());
-    resize(r.size());
+    wantedFrame_ = r.size();
+    frameSizedInner_ = size();
+    ApplyFrameSize();
+}
+
+QMargins frmMain::FrameMargins() const
+{
+    const QWindow* handle = windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+void frmMain::ApplyFrameSize()
+{
+    const QMargins margins = FrameMargins();
+    setMinimumWidth(InnerSizeForFrame(QSize(Px(kMainMinWidth), 1), margins).width());
+    if (!wantedFrame_) return;
+    const bool sizedElsewhere =
+        size() != frameSizedInner_ ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    if (!sizedElsewhere) {
+        frameSizedInner_ = InnerSizeForFrame(*wantedFrame_, margins);
+        resize(frameSizedInner_);
+    }
+    if (sizedElsewhere || !margins.isNull()) wantedFrame_.reset();
+}
+
+bool frmMain::event(QEvent* e)
+{
+    const bool handled = QMainWindow::event(e);
+    // The frame margins become known when the window is shown or, under some
+    // window managers, a little later with the first move of the framed window.
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Move) && !FrameMargins().isNull()) ApplyFrameSize();
+    return handled;
 }
 
 void frmMain::FillLookupLists()
@@ -319,14 +356,16 @@ void frmMain::DockBars()
 
 void frmMain::Form_Resize()
 {
-    if (width() * kTwipsPerPixel < kMainMinWidth) resize(Px(kMainMinWidth), height());
+    const QRect frame = frameGeometry();
+    if (frame.width() * kTwipsPerPixel < kMainMinWidth)
+        resize(InnerSizeForFrame(QSize(Px(kMainMinWidth), frame.height()), FrameMargins()));
     SizeControls(splitterLeft_);
 }
 
 void frmMain::SizeControls(double& x)
 {
     MainLayoutInput in;
-    in.windowWidth = width() * kTwipsPerPixel;
+    in.windowWidth = frameGeometry().width() * kTwipsPerPixel;
     in.clientWidth = client_->width() * kTwipsPerPixel;
     in.clientHeight = client_->height() * kTwipsPerPixel;
     in.toolBarVisible = IsShown(tbToolBar);
@@ -384,7 +423,7 @@ void frmMain::imgSplitter_MouseMove(int xPixels)
 {
     if (!splitterMoving_) return;
     const double pos = splitterLeft_ + xPixels * kTwipsPerPixel;
-    picSplitterLeft_ = SplitterDragPos(pos, width() * kTwipsPerPixel);
+    picSplitterLeft_ = SplitterDragPos(pos, frameGeometry().width() * kTwipsPerPixel);
     picSplitter->move(Px(picSplitterLeft_), picSplitter->y());
 }
 
@@ -418,8 +457,9 @@ void frmMain::Form_Unload()
 
     if (!isMinimized()) {
         auto settings = OpenUserSettings(ctx_.variant);
-        SaveMainPlacement(*settings, {PixelsToTwips(x()), PixelsToTwips(y()), PixelsToTwips(width()),
-                                      PixelsToTwips(height())});
+        const QRect frame = frameGeometry();
+        SaveMainPlacement(*settings, {PixelsToTwips(frame.x()), PixelsToTwips(frame.y()),
+                                      PixelsToTwips(frame.width()), PixelsToTwips(frame.height())});
     }
 
     WriteFeatureFlags();
@@ -427,25 +467,17 @@ void frmMain::Form_Unload()
 }
 
 // Setting.ini: the four feature flags as one record of 8 bytes, 16-bit
-// little-endian; a missing file is created, a longer one keeps its other bytes.
-// A failure is silent.
+// little-endian; a missing file is created, a longer one keeps its other bytes,
+// and anything but a regular file in its place is left alone. A failure is silent.
 void frmMain::WriteFeatureFlags()
 {
-    try {
-        const auto path = SettingFilePath(ctx_);
-        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-        if (!f) f.open(path, std::ios::out | std::ios::binary);
-        if (!f) return;
-        char bytes[8];
-        for (int i = 0; i < 4; ++i) {
-            const auto v = static_cast<std::uint16_t>(ctx_.model.FeatureFlags[i]);
-            bytes[2 * i] = static_cast<char>(v & 0xFF);
-            bytes[2 * i + 1] = static_cast<char>(v >> 8);
-        }
-        f.seekp(0);
-        f.write(bytes, sizeof bytes);
-    } catch (...) {
+    std::string bytes(8, '\0');
+    for (int i = 0; i < 4; ++i) {
+        const auto v = static_cast<std::uint16_t>(ctx_.model.FeatureFlags[i]);
+        bytes[2 * i] = static_cast<char>(v & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(v >> 8);
     }
+    (void)SaveFileStart(SettingFilePath(ctx_), bytes);
 }
 
 // ---- tree ----

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Context.h"
@@ -164,6 +165,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -179,6 +181,11 @@ private:
     void DockBars();
     void LocaliseWindow();
     void RestorePlacement();
+    // The window system's frame around the window; none until it is known.
+    QMargins FrameMargins() const;
+    // Sizes the window so that its frame has the size the stored position asked
+    // for, and keeps the frame at least the minimum width.
+    void ApplyFrameSize();
     void WriteFeatureFlags();
     void UpdateStatusClock();
 
@@ -217,6 +224,12 @@ private:
     bool listInitialising_ = false;
     bool splitterMoving_ = false;
     bool unloaded_ = false;
+    // The frame size the stored position asks for, until the window system has
+    // told the size of the frame around the window (once it is shown).
+    std::optional<QSize> wantedFrame_;
+    // The inside size last set for it; another size means someone else has
+    // sized the window since, and the stored size no longer applies.
+    QSize frameSizedInner_;
     // Per grid: the last mouse press completed a double-click.
 };
 

@@ -15,4 +15,11 @@ public:
                                                 const std::string& startName) = 0;
 };
 
+// The same filter in the form of Qt's file dialogs, entries joined by ";;": each
+// entry is its name followed by its patterns in parentheses, blank-separated; a
+// name that ends with its patterns already shows them once. "Data File
+// (*.dat)|*.dat|All|*.*" becomes "Data File (*.dat);;All (*.*)". An odd last part
+// (a name without patterns) is left out.
+std::string ToQtFilter(const std::string& oldFilter);
+
 } // namespace zt

@@ -1,11 +1,10 @@
 #include "IniFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "SafeFile.h"
 
 namespace zt::ini {
 namespace {
@@ -25,12 +24,9 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& file, bool* crlf)
+std::vector<std::string> SplitLines(const std::string& content, bool* crlf)
 {
     std::vector<std::string> lines;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return lines;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (crlf) *crlf = content.find("\r\n") != std::string::npos;
     std::size_t start = 0;
     while (start < content.size()) {
@@ -112,10 +108,9 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
                        std::string_view fallback)
 {
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
-            const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            const Sections sections = Parse(content);
+        // Only a regular file is read: anything else in its place counts as missing.
+        if (const auto content = ReadRegularFile(file)) {
+            const Sections sections = Parse(*content);
             if (const auto s = sections.find(Lower(section)); s != sections.end())
                 if (const auto k = s->second.find(Lower(key)); k != s->second.end())
                     return CutChars(k->second, kMaxValueChars);
@@ -129,8 +124,12 @@ bool WriteString(const std::filesystem::path& file, std::string_view section, st
                  std::string_view value)
 {
     try {
+        // A file that is there but cannot be read is not replaced by one holding only this key.
+        std::error_code ec;
+        const auto content = ReadRegularFile(file);
+        if (!content && std::filesystem::exists(file, ec)) return false;
         bool crlf = false;
-        std::vector<std::string> lines = ReadLines(file, &crlf);
+        std::vector<std::string> lines = SplitLines(content.value_or(std::string()), &crlf);
         const std::string entry = std::string(key) + "=" + std::string(value);
 
         std::ptrdiff_t sectionAt = -1, insertAt = -1;
@@ -159,15 +158,11 @@ bool WriteString(const std::filesystem::path& file, std::string_view section, st
             }
         }
 
-        std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        std::ostringstream out;
+        std::string out;
         const char* eol = crlf ? "\r\n" : "\n";
-        for (const auto& l : lines) out << l << eol;
-        std::ofstream f(file, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f << out.str();
-        return static_cast<bool>(f.flush());
+        for (const auto& l : lines) out += l + eol;
+        return SaveFileSafely(file, out);
     } catch (...) {
         return false;
     }

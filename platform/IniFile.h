@@ -11,6 +11,9 @@ namespace zt {
 // 254 characters, a write changes one line in place and keeps the rest of the file,
 // and a missing file or folder is created by the write. Nothing here throws;
 // a failed write is silent (the result says whether it worked).
+// Only regular files are read: a FIFO or device in a file's place counts as
+// missing and is never opened, and a write to it fails. A write saves the whole
+// file with SaveFileSafely (SafeFile.h).
 namespace ini {
 
 inline constexpr std::size_t kMaxValueChars = 254;

@@ -1,7 +1,8 @@
 #include "TestData.h"
 
-#include <fstream>
-#include <system_error>
+#include <algorithm>
+
+#include "SafeFile.h"
 
 namespace zt {
 namespace {
@@ -15,15 +16,12 @@ void InitTestData(Context& ctx)
     Model& m = ctx.model;
     m.TestData.fill(0);
     m.IsFactoryMode = 0;
-    const auto path = ctx.ProgramFolder() / "TestData.ini";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    // A shorter file is read as far as it goes; the rest stays NUL.
+    // Only a regular file counts; a shorter file is read as far as it goes and
+    // the rest stays NUL.
+    const auto bytes = ReadRegularFile(ctx.ProgramFolder() / "TestData.ini", kRecordSize);
+    if (!bytes) return;
     std::array<char, kRecordSize> record{};
-    in.read(record.data(), kRecordSize);
-    if (in.bad()) return;
+    std::copy(bytes->begin(), bytes->end(), record.begin());
     m.TestDataIniText.bytes = record;
     if (m.TestDataIniText.Trim() == ctx.variant.factoryMarker) m.IsFactoryMode = -1;
 }
@@ -36,36 +34,27 @@ std::string ModelShowName(const Variant& v, std::string_view model)
 
 void LoadTestDataFile(Model& m, const std::string& path, TestValues& values)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::array<unsigned char, kRecordSize> record{};
-    in.read(reinterpret_cast<char*>(record.data()), kRecordSize);
-    if (in.gcount() != static_cast<std::streamsize>(kRecordSize)) return;
+    const auto record = ReadRegularFile(path, kRecordSize);
+    if (!record || record->size() != kRecordSize) return;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::uint32_t u = record[4 * i] | (record[4 * i + 1] << 8) | (record[4 * i + 2] << 16) |
-                                (static_cast<std::uint32_t>(record[4 * i + 3]) << 24);
-        values[i] = static_cast<Long>(u);
+        const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>((*record)[4 * i + k])); };
+        values[i] = static_cast<Long>(byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24));
     }
     m.TestDataFileName = path;
 }
 
-void SaveTestDataFile(Model& m, const std::string& path, const TestValues& values)
+bool SaveTestDataFile(Model& m, const std::string& path, const TestValues& values)
 {
-    if (path.empty()) return;
-    std::array<char, kRecordSize> record{};
+    if (path.empty()) return false;
+    std::string record(kRecordSize, '\0');
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto u = static_cast<std::uint32_t>(values[i]);
-        for (int b = 0; b < 4; ++b) record[4 * i + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
+        for (std::size_t b = 0; b < 4; ++b) record[4 * i + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
     }
-    // Open for update so that a longer file keeps its tail; create it when missing.
-    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!f) f.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!f) return;
-    f.seekp(0);
-    f.write(record.data(), kRecordSize);
-    f.flush();
-    if (!f) return;
+    // The record replaces the first 128 bytes; a longer file keeps the rest.
+    if (!SaveFileStart(path, record)) return false;
     m.TestDataFileName = path;
+    return true;
 }
 
 } // namespace zt

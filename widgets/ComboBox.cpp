@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "ChannelList.h"
 #include "QtText.h"
 
 namespace zt {
@@ -152,6 +153,12 @@ void CopyComboList(const QComboBox& source, ComboBox& target)
 {
     target.Clear();
     for (int i = 0; i < source.count(); ++i) target.AddItem(FromQ(source.itemText(i)));
+}
+
+void FillChannelNumberCombo(ComboBox& combo, const Model& m)
+{
+    combo.Clear();
+    for (const std::string& item : ChannelNumberList(m)) combo.AddItem(item);
 }
 
 } // namespace zt

@@ -9,6 +9,8 @@
 
 namespace zt {
 
+struct Model;
+
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -67,5 +69,8 @@ int ComboIndexOfText(const QComboBox& combo, const std::string& text, int fallba
 void AddComboItemOnce(ComboBox& combo, const std::string& text);
 // Clears target and copies the items of source in order.
 void CopyComboList(const QComboBox& source, ComboBox& target);
+// Fills the list with the memory channel numbers of the channel list in numeric
+// order, or the single item "1" when there is no memory channel (ChannelNumberList).
+void FillChannelNumberCombo(ComboBox& combo, const Model& m);
 
 } // namespace zt

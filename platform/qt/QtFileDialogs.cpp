@@ -1,20 +1,8 @@
 #include "QtFileDialogs.h"
 
 #include <QFileDialog>
-#include <QStringList>
 
 namespace zt {
-
-std::string ToQtFilter(const std::string& oldFilter)
-{
-    const QStringList parts = QString::fromStdString(oldFilter).split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
-    }
-    return filters.join(QStringLiteral(";;")).toStdString();
-}
 
 std::optional<std::string> QtFileDialogs::OpenFile(const std::string& title, const std::string& filter,
                                                    const std::string& startName)

@@ -11,7 +11,4 @@ public:
                                         const std::string& startName) override;
 };
 
-// "Data (*.dat)|*.dat|All|*.*" becomes the Qt filter "Data (*.dat) (*.dat);;All (*.*)".
-std::string ToQtFilter(const std::string& oldFilter);
-
 } // namespace zt

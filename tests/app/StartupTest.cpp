@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Fifo.h"
 #include "IniFile.h"
 #include "Settings.h"
 #include "Startup.h"
@@ -119,6 +120,24 @@ TEST_P(Startup, SettingFileCreatedAndFlagsCleared)
     WriteFile(SettingFilePath(set.ctx), std::string("\x01\x00\xFF\xFF\x01\x00\x07\x00", 8));
     Main(set.ctx, {});
     EXPECT_EQ(set.model->FeatureFlags, (std::array<Integer, 4>{}));
+}
+
+// Settings files that are FIFOs count as missing: the start does not wait on them
+// and leaves them as they are.
+TEST_P(Startup, FifoSettingsFilesCountAsMissing)
+{
+    TestEnv env(V());
+    std::filesystem::create_directories(SetupFilePath(env.ctx).parent_path());
+    if (!MakeFifo(SetupFilePath(env.ctx)) || !MakeFifo(SettingFilePath(env.ctx))) GTEST_SKIP() << "no FIFOs here";
+    env.serialPorts.ports = {{"COM3", "/dev/ttyS2"}};
+    EXPECT_TRUE(ReturnsWithoutWaitingOn(SetupFilePath(env.ctx), [&] {
+        EXPECT_TRUE(ReturnsWithoutWaitingOn(SettingFilePath(env.ctx), [&] { Main(env.ctx, {}); }));
+    }));
+    EXPECT_EQ(env.model->ComPort, 3); // as without a setup file
+    EXPECT_EQ(env.model->StopBit, 1);
+    EXPECT_EQ(env.model->FeatureFlags, (std::array<Integer, 4>{}));
+    EXPECT_TRUE(std::filesystem::is_fifo(SetupFilePath(env.ctx)));
+    EXPECT_TRUE(std::filesystem::is_fifo(SettingFilePath(env.ctx)));
 }
 
 TEST_P(Startup, DecimalSeparatorForcedAtTheStart)

@@ -315,8 +315,8 @@ TEST_P(DataFile, RefusedFilesLeaveTheDataSetAsItWas)
         {"long", [](std::string b) { return b + "x"; }, false, lengthError},
         {"empty", [](std::string) { return std::string(); }, false, lengthError},
         {"count514", [](std::string b) { return b.replace(6831, 2, Le16(514)); }, false, fileError},
-        {"count0", [](std::string b) { return b.replace(6831, 2, Le16(0)); }, false, fileError},
         {"countNegative", [](std::string b) { return b.replace(6831, 2, Le16(-1)); }, false, fileError},
+        {"countLowest", [](std::string b) { return b.replace(6831, 2, Le16(-32768)); }, false, fileError},
         {"band2", [](std::string b) { return b.replace(8, 2, Le16(2)); }, false, fileError},
         {"bandNegative", [](std::string b) { return b.replace(8, 2, Le16(-1)); }, false, fileError},
         {"missing", nullptr, false, fileError},
@@ -350,9 +350,10 @@ TEST_P(DataFile, RefusedFilesLeaveTheDataSetAsItWas)
     }
 }
 
+// A data set without any channel (what a read of a blank radio leaves) opens again.
 TEST_P(DataFile, LimitsOfCountAndBandAreAccepted)
 {
-    for (const auto& [count, band] : {std::pair{1, 0}, std::pair{513, 1}}) {
+    for (const auto& [count, band] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{513, 1}}) {
         TestEnv source(V());
         FillSample(source.ctx, 5, count, band);
         const auto path = Dir() / ("limits" + std::to_string(count) + ".dat");

@@ -104,7 +104,7 @@ void AsDataFile(const std::string& bytes)
     Model& m = *env.model;
     FUZZ_ASSERT(env.messages.shown == 0);
     FUZZ_ASSERT(bytes.size() == kDataFileSize);
-    FUZZ_ASSERT(m.ChannelCount() >= 1 && m.ChannelCount() <= kMaxChannels);
+    FUZZ_ASSERT(m.ChannelCount() >= 0 && m.ChannelCount() <= kMaxChannels);
     FUZZ_ASSERT(m.DataBand == 0 || m.DataBand == 1);
     FUZZ_ASSERT(!IsDataModified(m));
     FUZZ_ASSERT(m.FileIsUntitled == 0);

@@ -276,5 +276,38 @@ TEST_F(FileCommands, OpenQuestionAndFiles)
     EXPECT_EQ(f.env.fileDialogs.openStartNames.back(), Path("open.dat"));
 }
 
+// Save As onto a read-only file is refused with the file error and leaves the
+// file; Save As and Save through a link update the file it names, the link stays.
+TEST_F(FileCommands, SaveRefusesAReadOnlyFileAndWritesThroughALink)
+{
+    WriteFile(Dir() / "locked.dat", "old");
+    fs::permissions(Dir() / "locked.dat", fs::perms::owner_read | fs::perms::group_read);
+    Modify();
+    f.env.fileDialogs.saveAnswers = {Path("locked.dat")};
+    EXPECT_FALSE(FileSaveAs(Ctx(), dlg));
+    EXPECT_EQ(Questions(), std::vector<std::string>{kFileError});
+    EXPECT_EQ(ReadFile(Dir() / "locked.dat"), "old");
+    EXPECT_EQ(M().DataFileName, "new.dat");
+    EXPECT_TRUE(IsDataModified(M()));
+
+    fs::create_directories(Dir() / "data");
+    WriteFile(Dir() / "data" / "real.dat", "old");
+    fs::create_symlink(Dir() / "data" / "real.dat", Dir() / "link.dat");
+    f.env.messages.shown.clear();
+    f.env.fileDialogs.saveAnswers = {Path("link.dat")};
+    EXPECT_TRUE(FileSaveAs(Ctx(), dlg));
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_TRUE(fs::is_symlink(Dir() / "link.dat"));
+    EXPECT_TRUE(HoldsFileCopy((Dir() / "data" / "real.dat").string()));
+    EXPECT_EQ(M().DataFileName, Path("link.dat"));
+
+    M().ChannelList[0].Name.Set("AGAIN");
+    Answer({MsgAnswer::Ok});
+    EXPECT_TRUE(FileSave(Ctx(), dlg));
+    EXPECT_TRUE(fs::is_symlink(Dir() / "link.dat"));
+    EXPECT_TRUE(HoldsFileCopy((Dir() / "data" / "real.dat").string()));
+    EXPECT_EQ(M().FileChannelList[0].Name.Trim(), "AGAIN");
+}
+
 } // namespace
 } // namespace zt::test

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "KeyFilter.h"
 #include "MainLayout.h"
@@ -79,9 +80,9 @@ TEST_F(MainFrame, LaysOutTreeSplitterAndGridsBetweenTheBars)
 TEST_F(MainFrame, NarrowWindowKeepsMinimumWidthsAndClipsTheChannelGrid)
 {
     auto w = f.Open();
-    w->resize(100, 400);
     w->show();
-    EXPECT_EQ(w->width(), 200); // 3000 twips
+    w->resize(100, 400);
+    EXPECT_EQ(w->frameGeometry().width(), 200); // 3000 twips, frame included
     EXPECT_EQ(w->MSFlexGrid1[0]->width(), 762); // 11438 twips, past the right edge
     EXPECT_EQ(w->MSFlexGrid1[2]->width(), 202); // 3030 twips
 }
@@ -106,44 +107,71 @@ TEST_F(MainFrame, SplitterDragStopsAt30TwipsAndHalfTheWindow)
     EXPECT_EQ(w->SplitterLeft(), 30);
     EXPECT_EQ(w->tvTreeView->width(), 2);
 
+    // Half the window's width, frame included.
+    const int half = w->frameGeometry().width() * 15 / 2;
     SendMouse(grip, QEvent::MouseButtonPress, 0);
     SendMouse(grip, QEvent::MouseMove, 2000);
     SendMouse(grip, QEvent::MouseButtonRelease, 2000);
-    EXPECT_EQ(w->SplitterLeft(), 1000 * 15 / 2);
-    EXPECT_EQ(w->tvTreeView->width(), 500);
+    EXPECT_EQ(w->SplitterLeft(), half);
+    EXPECT_EQ(w->tvTreeView->width(), TwipsToPixels(half));
 
     // A move without a press does nothing.
     SendMouse(grip, QEvent::MouseMove, -300);
-    EXPECT_EQ(w->SplitterLeft(), 7500);
+    EXPECT_EQ(w->SplitterLeft(), half);
 }
 
 TEST_F(MainFrame, FirstStartCoversTheScreen)
 {
     auto w = f.Open();
-    EXPECT_EQ(w->pos(), Available().topLeft());
-    EXPECT_EQ(w->size(), Available().size());
+    w->show();
+    EXPECT_EQ(w->frameGeometry(), Available());
 }
 
-TEST_F(MainFrame, PositionIsSavedAtCloseAndRestoredAtTheNextStart)
+// Left, Top, Width and Height are those of the outer frame, stored and applied.
+TEST_F(MainFrame, StoredPositionIsTheOuterFrame)
 {
-    // Left and Top are the window's outer corner, Width and Height its size.
-    QPoint pos;
-    {
-        auto w = f.Open();
-        w->show();
-        w->setGeometry(40, 50, 500, 400);
-        pos = w->pos();
-        w->close();
-    }
-    EXPECT_EQ(Stored("MainLeft"), QString::number(pos.x() * 15));
-    EXPECT_EQ(Stored("MainTop"), QString::number(pos.y() * 15));
-    EXPECT_EQ(Stored("MainWidth"), "7500");
-    EXPECT_EQ(Stored("MainHeight"), "6000");
-
+    Store("MainLeft", "600");
+    Store("MainTop", "900");
+    Store("MainWidth", "7500");
+    Store("MainHeight", "6000");
     auto w = f.Open();
     w->show();
-    EXPECT_EQ(w->pos(), pos);
-    EXPECT_EQ(w->geometry(), QRect(40, 50, 500, 400));
+    const QRect frame(40, 60, 500, 400);
+    EXPECT_EQ(w->frameGeometry(), frame);
+    // The window system here draws a frame, so the inside is smaller.
+    const QMargins margins = w->windowHandle()->frameMargins();
+    ASSERT_FALSE(margins.isNull());
+    EXPECT_EQ(w->size(), InnerSizeForFrame(frame.size(), margins));
+    EXPECT_EQ(w->geometry(), frame.marginsRemoved(margins));
+
+    w->setGeometry(30, 50, 600, 450); // the inside
+    const QRect moved = w->frameGeometry();
+    w->close();
+    EXPECT_EQ(Stored("MainLeft"), QString::number(moved.x() * 15));
+    EXPECT_EQ(Stored("MainTop"), QString::number(moved.y() * 15));
+    EXPECT_EQ(Stored("MainWidth"), QString::number(moved.width() * 15));
+    EXPECT_EQ(Stored("MainHeight"), QString::number(moved.height() * 15));
+
+    auto again = f.Open();
+    again->show();
+    EXPECT_EQ(again->frameGeometry(), moved);
+    EXPECT_EQ(again->geometry(), QRect(30, 50, 600, 450));
+}
+
+TEST(InnerSizeForFrame, TakesTheMarginsOff)
+{
+    const struct {
+        const char* name;
+        QSize frame;
+        QMargins margins;
+        QSize inner;
+    } cases[] = {
+        {"no frame known", QSize(500, 400), QMargins(), QSize(500, 400)},
+        {"thin frame", QSize(500, 400), QMargins(2, 2, 2, 2), QSize(496, 396)},
+        {"title bar", QSize(1024, 768), QMargins(1, 30, 1, 4), QSize(1022, 734)},
+        {"frame larger than the window", QSize(10, 20), QMargins(8, 30, 8, 8), QSize(1, 1)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InnerSizeForFrame(c.frame, c.margins), c.inner) << c.name;
 }
 
 TEST_F(MainFrame, ClosingMinimisedKeepsTheStoredPosition)
@@ -168,9 +196,8 @@ TEST_F(MainFrame, StoredValuesThatAreNoNumbersFallBackToTheirDefaults)
     Store("MainWidth", "6000");
     Store("MainHeight", "");
     auto w = f.Open();
-    EXPECT_EQ(w->pos(), Available().topLeft());
-    EXPECT_EQ(w->width(), 400);
-    EXPECT_EQ(w->height(), Available().height());
+    w->show();
+    EXPECT_EQ(w->frameGeometry(), QRect(Available().topLeft(), QSize(400, Available().height())));
 }
 
 TEST_F(MainFrame, WindowIsKeptOnAVisibleScreen)
@@ -180,10 +207,8 @@ TEST_F(MainFrame, WindowIsKeptOnAVisibleScreen)
     Store("MainWidth", "1500"); // below the minimum width
     Store("MainHeight", "3000");
     auto w = f.Open();
-    EXPECT_EQ(w->width(), 200);
-    EXPECT_EQ(w->height(), 200);
-    EXPECT_EQ(w->x(), Available().right() - 199);
-    EXPECT_EQ(w->y(), Available().top());
+    w->show();
+    EXPECT_EQ(w->frameGeometry(), QRect(Available().right() - 199, Available().top(), 200, 200));
 }
 
 TEST(KeepOnScreen, MovesAndShrinksOntoTheBestScreen)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Fifo.h"
 #include "IniFile.h"
 
 namespace zt::test {
@@ -58,6 +59,29 @@ TEST(IniFile, FailedWriteIsSilent)
     TempFolder dir;
     WriteFile(dir.path() / "plain", "x");
     EXPECT_FALSE(ini::WriteString(dir.path() / "plain" / "sub.ini", "a", "b", "c"));
+}
+
+TEST(IniFile, WriteThroughALinkUpdatesTheLinkedFile)
+{
+    TempFolder dir;
+    WriteFile(dir.path() / "real.ini", "[language]\ncomPort=1\n");
+    std::filesystem::create_symlink("real.ini", dir.path() / "mysetup.ini");
+    ASSERT_TRUE(ini::WriteString(dir.path() / "mysetup.ini", "language", "comPort", "5"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "mysetup.ini"));
+    EXPECT_EQ(ReadFile(dir.path() / "real.ini"), "[language]\ncomPort=5\n");
+}
+
+// A FIFO as settings file counts as missing for reading and is never written.
+TEST(IniFile, FifoCountsAsMissing)
+{
+    TempFolder dir;
+    const auto fifo = dir.path() / "mysetup.ini";
+    if (!MakeFifo(fifo)) GTEST_SKIP() << "no FIFOs here";
+    EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] {
+        EXPECT_EQ(ini::ReadString(fifo, "language", "comPort", "3"), "3");
+        EXPECT_FALSE(ini::WriteString(fifo, "language", "comPort", "7"));
+    }));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "Fifo.h"
 #include "TestData.h"
 #include "VariantParam.h"
 
@@ -66,7 +67,7 @@ TEST(TestDataFile, RoundTripAndTailKept)
     for (int i = 0; i < 32; ++i) values[i] = (i - 16) * 100003;
     values[0] = 300;
     values[24] = -1;
-    SaveTestDataFile(*m, path, values);
+    EXPECT_TRUE(SaveTestDataFile(*m, path, values));
     EXPECT_EQ(m->TestDataFileName, path);
     const std::string bytes = ReadFile(path);
     ASSERT_EQ(bytes.size(), 132u);
@@ -92,11 +93,42 @@ TEST(TestDataFile, ShortMissingOrUnwritableFilesChangeNothing)
     WriteFile(shortFile, std::string(127, '\x01'));
     LoadTestDataFile(*m, shortFile, values);
     LoadTestDataFile(*m, (dir.path() / "missing.ted").string(), values);
-    SaveTestDataFile(*m, "", values);
-    SaveTestDataFile(*m, (dir.path() / "no" / "such" / "x.ted").string(), values);
     EXPECT_EQ(values[1], 7);
     EXPECT_EQ(values[0], 0);
+
+    // A save that fails says so, and never shortens or changes the file.
+    const auto readOnly = dir.path() / "readonly.ted";
+    const std::string longer(200, '\x33');
+    WriteFile(readOnly, longer);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const auto folder = dir.path() / "folder.ted";
+    std::filesystem::create_directories(folder);
+    for (const std::string& path : {std::string(), (dir.path() / "no" / "such" / "x.ted").string(),
+                                   readOnly.string(), folder.string()}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(SaveTestDataFile(*m, path, values));
+    }
+    EXPECT_EQ(ReadFile(readOnly), longer);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(m->TestDataFileName, "before");
+}
+
+// A FIFO chosen as test-data file is neither read nor written, and nothing waits.
+TEST(TestDataFile, FifoIsLeftAlone)
+{
+    TempFolder dir;
+    const auto fifo = dir.path() / "x.ted";
+    if (!MakeFifo(fifo)) GTEST_SKIP() << "no FIFOs here";
+    auto m = std::make_unique<Model>();
+    TestValues values{};
+    values[2] = 9;
+    EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] {
+        LoadTestDataFile(*m, fifo.string(), values);
+        EXPECT_FALSE(SaveTestDataFile(*m, fifo.string(), values));
+    }));
+    EXPECT_EQ(values[2], 9);
+    EXPECT_EQ(m->TestDataFileName, "");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST(TestDataFile, NewFileIsExactly128Bytes)
@@ -104,7 +136,7 @@ TEST(TestDataFile, NewFileIsExactly128Bytes)
     TempFolder dir;
     auto m = std::make_unique<Model>();
     const auto path = (dir.path() / "n.ted").string();
-    SaveTestDataFile(*m, path, TestValues{});
+    EXPECT_TRUE(SaveTestDataFile(*m, path, TestValues{}));
     EXPECT_EQ(ReadFile(path), std::string(128, '\0'));
 }
 

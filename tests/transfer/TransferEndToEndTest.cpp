@@ -138,6 +138,27 @@ TEST_P(TransferEndToEnd, ReadOfARadioWithChannelsPresetsAndOptions)
     EXPECT_EQ(static_cast<int>(reads.size()) - 6, R().M().Plan.PlanBlocks);
 }
 
+// A blank radio leaves a data set without any channel, not even the VFO; saved,
+// it opens again and saves to the same bytes.
+TEST_P(TransferEndToEnd, BlankRadioReadSavesAndOpensAgain)
+{
+    R().sim.FillMemory(0, 0x5C00, 0xFF);
+    R().transfer->ReadRadioCommand();
+    ASSERT_EQ(R().Texts().back(), "Read done");
+    ASSERT_EQ(R().M().ChannelCount(), 0);
+
+    const auto first = R().env.folder.path() / "blank.dat";
+    const auto second = R().env.folder.path() / "again.dat";
+    ASSERT_TRUE(WriteDataFile(R().env.ctx, first.string()));
+    NewData(R().env.ctx);
+    ASSERT_TRUE(ReadDataFile(R().env.ctx, first.string()));
+    EXPECT_EQ(R().M().ChannelCount(), 0);
+    EXPECT_FALSE(IsDataModified(R().M()));
+    ASSERT_TRUE(WriteDataFile(R().env.ctx, second.string()));
+    EXPECT_EQ(ReadFile(second), ReadFile(first));
+    EXPECT_EQ(R().Texts().back(), "Read done"); // no file error on the way
+}
+
 TEST_P(TransferEndToEnd, WriteChangesThePlannedBlocksOnly)
 {
     auto source = RadioDataSet(R(), kChannels);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ComboBox.h"
+#include "Model.h"
 
 namespace zt {
 namespace {
@@ -143,6 +144,41 @@ TEST(ComboBox, AddOnceAndCopy)
     EXPECT_EQ(target.List(2), "3");
     EXPECT_EQ(target.ListIndex(), -1);
     EXPECT_EQ(clicks, 1); // the selection above; copying fires nothing
+}
+
+// The channel-number lists of the editors: memory channels in numeric order,
+// "1" when there is none; filling replaces the old items and fires nothing.
+TEST(ComboBox, FillChannelNumberCombo)
+{
+    const struct {
+        const char* name;
+        std::vector<int> channels; // in list order
+        std::vector<std::string> items;
+    } cases[] = {
+        {"out of order", {10, 2, 1, 513}, {"1", "2", "10"}},
+        {"only the VFO", {513}, {"1"}},
+        {"no channel at all", {}, {"1"}},
+        {"highest memory channel", {513, 512, 100}, {"100", "512"}},
+    };
+    ComboBox box("Combo1(15)", nullptr);
+    int clicks = 0;
+    QObject::connect(&box, &ComboBox::Click, [&] { ++clicks; });
+    Fill(box, {"old", "older"});
+    box.SetListIndex(1);
+    clicks = 0;
+    auto m = std::make_unique<Model>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t i = 0; i < c.channels.size(); ++i)
+            m->ChannelList[static_cast<int>(i)].ChNo = static_cast<Integer>(c.channels[i]);
+        m->ChannelCount() = static_cast<Integer>(c.channels.size());
+        FillChannelNumberCombo(box, *m);
+        std::vector<std::string> items;
+        for (int i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(box.ListIndex(), -1);
+    }
+    EXPECT_EQ(clicks, 0);
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// Reading and saving the program's files.
+//
+// Reading takes regular files only: a FIFO, device or folder in place of a file
+// counts as missing, so that opening it can never block the program.
+//
+// Saving never leaves a half-written file: the new content goes to a temporary
+// file beside the target, is flushed to disk, and is then renamed over the
+// target. A symbolic link is followed to the file it names, and that file is
+// replaced (the link stays). A target that exists but is no regular file, or that
+// the user may not write, is refused and left as it was; a file without any write
+// permission counts as read-only even for the superuser. A replaced file keeps its
+// permissions.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zt {
+
+// The bytes of a regular file, at most limit of them; nothing when the file is
+// missing, is no regular file or cannot be read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                           std::size_t limit = static_cast<std::size_t>(-1));
+
+// Replaces the content of the file path names with bytes. False when the file
+// could not be saved; the old file is then unchanged and no temporary file is left.
+bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes);
+
+// Saves head over the start of a file and keeps whatever the file held after it,
+// so that a longer file is never shortened; a missing file is created. False when
+// the old file cannot be read or the file cannot be saved (nothing changed then).
+bool SaveFileStart(const std::filesystem::path& path, std::string_view head);
+
+} // namespace zt
