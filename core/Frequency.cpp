@@ -91,7 +91,7 @@ std::string FreqTextToCode(std::string_view text)
     return DigitCode(*mhz * 100000.0, "000000000").value_or(std::string());
 }
 
-std::string FreqCodeToText(const Context& ctx, std::string_view code)
+std::optional<std::string> FreqCodeText(std::string_view code)
 {
     const std::string s = TrimFixStr(code);
     if (s.empty() || s == kNoFreqCode) return std::string();
@@ -100,6 +100,12 @@ std::string FreqCodeToText(const Context& ctx, std::string_view code)
             if (auto text = FormatNumber(*mhz, "000.00000")) return *text;
         }
     }
+    return std::nullopt;
+}
+
+std::string FreqCodeToText(const Context& ctx, std::string_view code)
+{
+    if (auto text = FreqCodeText(code)) return *text;
     ctx.Messages().Show(kNotNumeric, MsgButtons::Ok, MsgIcon::None);
     return NumberToText(ctx.model.RxLow);
 }

@@ -9,6 +9,7 @@
 //
 // The checks correct a value instead of refusing it; when they correct one they
 // show the range warning, at most once per check.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ std::string FreqTextToCode(std::string_view text);
 // that is empty after TrimFixStr. A code that is not a number shows "Not IsNumeric"
 // and gives RxLow in its shortest form.
 std::string FreqCodeToText(const Context& ctx, std::string_view code);
+
+// FreqCodeToText without a message: nothing for a code that is not a number.
+std::optional<std::string> FreqCodeText(std::string_view code);
 
 // MHz text to FM code: empty text for empty text, "FFFFFFFF" for text that is not
 // a number or a frequency that has no eight-digit code.

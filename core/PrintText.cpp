@@ -24,6 +24,7 @@ void InitPrintText(Context& ctx)
     t.PrtModelTypeTxt = {"", "Model Type", "机型类型"};
     t.PrtFrequencyTxt = {"", "Frequency", "频率"};
     t.PrtNoSelectTxt = {"", "Please select printing items.", "请选择打印项目。"};
+    t.PrtFailedTxt = {"", "Printing failed. Nothing has been printed.", "打印失败，没有打印任何内容。"};
     t.PrtOnOffTxt = {};
     t.PrtOnOffTxt[1] = {"", "OFF", "关"};
     t.PrtOnOffTxt[2] = {"", "ON", "开"};

@@ -59,6 +59,8 @@ struct PrintTexts {
     Bilingual PrtChannelTxt, PrtVHFChannelTxt, PrtRadioChannelTxt, PrtOptionTxt;
     Bilingual PrtDTMFTxt, Prt2ToneTxt, Prt5ToneTxt, PrtCommBookTxt, PrtEmbeddedTxt;
     Bilingual PrtTitleTxt, PrtOKTxt, PrtCancelTxt, PrtModelTypeTxt, PrtFrequencyTxt, PrtNoSelectTxt;
+    // A job the printer could not take, start a page of or print: nothing was printed.
+    Bilingual PrtFailedTxt;
     // Read as PrtOnOffTxt[flag + 1][LangIndex].
     std::array<Bilingual, 3> PrtOnOffTxt;
 };

@@ -1,0 +1,37 @@
+#pragma once
+// The option section of the report: the radio's option settings, one labelled
+// value per line, as the option editor shows them.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "PrintDriver.h"
+
+namespace zt {
+
+// The option editor's lists 0 to 23 and boxes 0 to 3 as the section reads them.
+inline constexpr int kOptionLists = 24;
+inline constexpr int kOptionChecks = 4;
+
+// What the option editor shows, as the section prints it.
+struct OptionEditorTexts {
+    std::string Caption;                                   // the editor's caption
+    std::string MessageLabel;                              // Label2
+    std::array<std::string, 8> MessageBoxes;               // Text1(0) to Text1(7), one character each
+    std::array<std::string, kOptionLists> Labels;          // Label1(i)
+    std::array<std::string, kOptionLists> Values;          // text shown by Combo1(i)
+    int DisplayModeIndex = -1;                             // list index of Combo1(0)
+    std::array<std::string, kOptionChecks> CheckLabels;    // Check1(j)
+    std::array<int, kOptionChecks> CheckValues{};          // Check1(j): 0 unticked, 1 ticked
+};
+
+// Loads the option editor hidden and reads what it shows.
+using OptionEditorLoader = std::function<OptionEditorTexts()>;
+
+// The display mode whose list item carries a sub-mode (Combo1(18)).
+inline constexpr int kDisplayModeWithSub = 1;
+
+// The section: one page with the header, the editor's caption and 22 rows.
+void Prt_Option(PrintJob& job, const OptionEditorLoader& loadEditor);
+
+} // namespace zt
