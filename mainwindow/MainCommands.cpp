@@ -11,6 +11,7 @@
 #include "FrmComSet.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
+#include "FrmPrintList.h"
 #include "QtText.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -45,6 +46,13 @@ void frmMain::mnuFileSave_Click()
 void frmMain::mnuFileSaveAs_Click()
 {
     if (FileSaveAs(ctx_, dlgCommonDialog_)) SetCaption();
+}
+
+void frmMain::mnuFilePrint_Click()
+{
+    // A fresh dialog each time: every box starts unticked.
+    FrmPrintList dialog(ctx_, this);
+    ModalRunner().RunModal(dialog);
 }
 
 void frmMain::mnuFileExit_Click()
@@ -174,7 +182,6 @@ void frmMain::MnuViewToneTip_Click()
 
 // The editors below open here, modal, once they are part of the program.
 void frmMain::ShowChannelEditor() {}
-void frmMain::mnuFilePrint_Click() {}
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}

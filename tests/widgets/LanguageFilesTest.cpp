@@ -11,7 +11,7 @@
 namespace zt::test {
 namespace {
 
-// The language ids that the start-up, data, radio-link and main-window code looks up.
+// The language ids that the start-up, data, radio-link, main-window and printing code looks up.
 const Long kIds[] = {
     101,  102,  1000, 1001, 1002, 1003, 1004, 1005, 1006, 1010, 1011, 1020, 1021, 1022, 1023, 1024, 1025,
     1026, 1027, 1028, 1030, 1031, 1032, 1033, 1036, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1050, 1051,
@@ -19,6 +19,8 @@ const Long kIds[] = {
     1204, 1205, 1206, 1221, 1401, 1402, 1501, 1502, 1503, 1804, 1900, 2001, 2002, 2003, 2004, 2005, 2006,
     2007, 2008, 2012, 2100, 2101, 2200, 2300, 2301, 2302, 2401, 2601, 3006, 3100, 3101, 5021, 5028, 8000,
     8001,
+    // The printed report and its choice dialog.
+    1102, 1751, 2600, 3007, 3009,
 };
 
 TEST(LanguageFiles, EveryIdHasATextInBothLanguages)

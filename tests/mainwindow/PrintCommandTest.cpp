@@ -1,0 +1,114 @@
+// The hidden Print command of the main window, end to end: the print choice
+// dialog, the real printer and its PDF file read back with poppler's tools.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+
+#include "FindControl.h"
+#include "LangText.h"
+#include "MainWindowFixture.h"
+#include "QtPrinter.h"
+#include "VariantParam.h"
+
+namespace zt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Output of a poppler tool run on a file.
+std::string Poppler(const char* tool, const fs::path& file, QStringList args = {})
+{
+    QProcess process;
+    args << QString::fromStdString(file.string());
+    if (QString(tool) == "pdftotext") args << "-";
+    process.start(tool, args);
+    EXPECT_TRUE(process.waitForFinished(30000)) << tool << " did not run";
+    return process.readAllStandardOutput().toStdString();
+}
+
+std::size_t Count(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class PrintCommand : public EachVariant {
+protected:
+    PrintCommand()
+        : f(V()), printer([this](QDialog& dialog) {
+              if (auto* print = qobject_cast<QPrintDialog*>(&dialog))
+                  print->printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+              return QDialog::Accepted;
+          })
+    {
+        fs::copy(fs::path(ZT_RUNTIME_DIR) / "language", f.env.folder.path() / "language",
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        f.env.platform.printer = &printer;
+    }
+    Model& M() { return f.M(); }
+    // Opens the main window and runs its Print command; the user ticks the
+    // boxes and presses OK.
+    void Print(std::vector<int> boxes)
+    {
+        auto w = f.Open();
+        w->SetModalRunner(&runner);
+        QAction* item = w->Action("mnuFilePrint");
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isVisible());
+        runner.script = [this, boxes](QDialog& d) {
+            for (int i : boxes) Control<QCheckBox>(d, QString("Check1(%1)").arg(i))->setChecked(true);
+            Control<QPushButton>(d, "Command1")->click();
+            dialogOpenAfterOk = d.isVisible();
+        };
+        item->trigger();
+    }
+
+    MainWindowFixture f;
+    TempFolder out;
+    fs::path pdf = out.path() / "report.pdf";
+    QtPrinter printer;
+    FakeModalRunner runner;
+    bool dialogOpenAfterOk = false;
+};
+
+TEST_P(PrintCommand, PrintsTheBookToPdf)
+{
+    SetLanguage(M(), 2);
+    M().RadioDataAll.CommBook[127].Name.Set("BOB");
+    Print({7});
+    EXPECT_EQ(runner.shown, std::vector<QString>{"FrmPrintList"});
+    EXPECT_FALSE(dialogOpenAfterOk);
+    EXPECT_TRUE(f.env.messages.shown.empty());
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(Poppler("pdfinfo", pdf).find("Pages:           1\n"), std::string::npos);
+    const std::string text = Poppler("pdftotext", pdf, {"-layout"});
+    EXPECT_NE(text.find(V().name + " 对讲机编程信息"), std::string::npos) << text;
+    EXPECT_NE(text.find("通信簿"), std::string::npos) << text;
+    EXPECT_NE(text.find("BOB"), std::string::npos) << text;
+    EXPECT_NE(text.find("new.dat"), std::string::npos) << text;
+    // The footer "- 1 -" reads back without its blanks.
+    EXPECT_EQ(Count(text, "-1-"), 1u) << text;
+    EXPECT_EQ(Count(text, "-2-"), 0u);
+}
+
+TEST_P(PrintCommand, APdfInAMissingFolderFails)
+{
+    pdf = out.path() / "missing" / "report.pdf";
+    Print({7});
+    EXPECT_TRUE(dialogOpenAfterOk);
+    ASSERT_EQ(f.env.messages.shown.size(), 1u);
+    EXPECT_EQ(f.env.messages.shown[0].text, "Printing failed. Nothing has been printed.");
+    EXPECT_FALSE(fs::exists(out.path() / "missing"));
+    EXPECT_TRUE(fs::is_empty(out.path()));
+}
+
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS(PrintCommand);
+
+} // namespace
+} // namespace zt::test
