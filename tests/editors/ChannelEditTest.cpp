@@ -527,6 +527,9 @@ TEST_P(ChEdit, TypedFieldsAreStored)
     ChannelRecord& stored = AddChannel(env.ctx, 7, Mhz());
     stored.PttId = 1;
     stored.Spare4 = 9;
+    stored.OptSignal = 3; // 5-Tone is not offered: shown and stored as none
+    stored.DtmfPttId = 2; // with both PTT-IDs set the 5-Tone one shows and is stored
+    stored.FiveTonePttId = 3;
     ChannelEdit& e = Open(7);
     for (int box = 2; box <= 8; ++box) e.SetText(e.c.Text1[static_cast<std::size_t>(box)], "");
     e.SetText(e.c.Text1[2], "A");
@@ -565,6 +568,9 @@ TEST_P(ChEdit, TypedFieldsAreStored)
     EXPECT_EQ(r->Talkaround, 1);
     EXPECT_EQ(r->ScanAdd, 0);
     EXPECT_EQ(r->Power, 2);
+    EXPECT_EQ(r->OptSignal, 0);
+    EXPECT_EQ(r->DtmfPttId, 0);
+    EXPECT_EQ(r->FiveTonePttId, 3);
     // Kept from the stored record.
     EXPECT_EQ(r->PttId, 1);
     EXPECT_EQ(r->Spare4, 9);
