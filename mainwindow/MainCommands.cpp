@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <array>
 
+#include "FrmCHEdit.h"
 #include "FrmComSet.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
@@ -82,6 +83,13 @@ void frmMain::MnuSetInit_Click()
 void frmMain::mnuEditCH_Click()
 {
     MSFlexGrid1_DblClick(0);
+}
+
+void frmMain::ShowChannelEditor()
+{
+    // On OK the editor stores the channel and redraws its row itself.
+    FrmCHEdit editor(ctx_);
+    ModalRunner().RunModal(editor);
 }
 
 void frmMain::MnuEMg_Click()
@@ -173,7 +181,6 @@ void frmMain::MnuViewToneTip_Click()
 }
 
 // The editors below open here, modal, once they are part of the program.
-void frmMain::ShowChannelEditor() {}
 void frmMain::mnuFilePrint_Click() {}
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
