@@ -49,7 +49,7 @@ constexpr const char* kEncode = "SSTab1Tab0";
 constexpr const char* kDecode = "SSTab1Tab1";
 
 const ControlSpec kControls[] = {
-    {.kind = Ctl::Custom, .name = "SSTab1", .rect = {120, 120, 7080, 5760}, .make = MakeTabs},
+    {.kind = Ctl::Custom, .name = "SSTab1", .rect = {120, 120, 7560, 5760}, .make = MakeTabs},
     // Encode tab: the list grid with its two floating editors, the times and the side tone.
     {.kind = Ctl::Custom, .name = "MSHFlexGrid1", .rect = {120, 120, 3900, 4920}, .tabIndex = 0, .container = kEncode,
      .make = MakeGrid},
@@ -57,17 +57,17 @@ const ControlSpec kControls[] = {
      .flags = ctl::Hidden | ctl::Centred | ctl::SelectAll, .maxLength = kToneBoxChars},
     {.kind = Ctl::TextBox, .name = "Text3", .rect = {0, 0, 1000, 300}, .container = kEncode,
      .flags = ctl::Hidden | ctl::Centred | ctl::SelectAll, .maxLength = kNameChars},
-    {.kind = Ctl::Label, .name = "Label1", .index = 0, .rect = {4140, 270, 1400, 255}, .container = kEncode},
-    {.kind = Ctl::List, .name = "Combo1", .index = 0, .rect = {5640, 240, 1215, 315}, .tabIndex = 1, .container = kEncode},
-    {.kind = Ctl::Label, .name = "Label1", .index = 1, .rect = {4140, 750, 1400, 255}, .container = kEncode},
-    {.kind = Ctl::List, .name = "Combo1", .index = 1, .rect = {5640, 720, 1215, 315}, .tabIndex = 2, .container = kEncode},
-    {.kind = Ctl::Label, .name = "Label1", .index = 2, .rect = {4140, 1230, 1400, 255}, .container = kEncode},
-    {.kind = Ctl::List, .name = "Combo1", .index = 2, .rect = {5640, 1200, 1215, 315}, .tabIndex = 3, .container = kEncode},
-    {.kind = Ctl::Label, .name = "Label1", .index = 3, .rect = {4140, 1710, 1400, 255}, .container = kEncode},
-    {.kind = Ctl::List, .name = "Combo1", .index = 3, .rect = {5640, 1680, 1215, 315}, .tabIndex = 4, .container = kEncode},
-    {.kind = Ctl::Label, .name = "Label1", .index = 4, .rect = {4140, 2190, 1400, 255}, .container = kEncode},
-    {.kind = Ctl::List, .name = "Combo1", .index = 4, .rect = {5640, 2160, 1215, 315}, .tabIndex = 5, .container = kEncode},
-    {.kind = Ctl::Check, .name = "Check1", .rect = {4320, 2760, 2535, 300}, .tabIndex = 6, .container = kEncode},
+    {.kind = Ctl::Label, .name = "Label1", .index = 0, .rect = {4200, 270, 1800, 255}, .container = kEncode},
+    {.kind = Ctl::List, .name = "Combo1", .index = 0, .rect = {6120, 240, 1215, 315}, .tabIndex = 1, .container = kEncode},
+    {.kind = Ctl::Label, .name = "Label1", .index = 1, .rect = {4200, 750, 1800, 255}, .container = kEncode},
+    {.kind = Ctl::List, .name = "Combo1", .index = 1, .rect = {6120, 720, 1215, 315}, .tabIndex = 2, .container = kEncode},
+    {.kind = Ctl::Label, .name = "Label1", .index = 2, .rect = {4200, 1230, 1800, 255}, .container = kEncode},
+    {.kind = Ctl::List, .name = "Combo1", .index = 2, .rect = {6120, 1200, 1215, 315}, .tabIndex = 3, .container = kEncode},
+    {.kind = Ctl::Label, .name = "Label1", .index = 3, .rect = {4200, 1710, 1800, 255}, .container = kEncode},
+    {.kind = Ctl::List, .name = "Combo1", .index = 3, .rect = {6120, 1680, 1215, 315}, .tabIndex = 4, .container = kEncode},
+    {.kind = Ctl::Label, .name = "Label1", .index = 4, .rect = {4200, 2190, 1800, 255}, .container = kEncode},
+    {.kind = Ctl::List, .name = "Combo1", .index = 4, .rect = {6120, 2160, 1215, 315}, .tabIndex = 5, .container = kEncode},
+    {.kind = Ctl::Check, .name = "Check1", .rect = {4680, 2760, 2655, 300}, .tabIndex = 6, .container = kEncode},
     // Decode tab: tones A to D, the decode pair and the decode response.
     {.kind = Ctl::Label, .name = "Label3", .index = 0, .rect = {120, 390, 2400, 255}, .container = kDecode},
     {.kind = Ctl::TextBox, .name = "Text2", .index = 0, .rect = {2640, 360, 1215, 315}, .tabIndex = 7,
@@ -85,11 +85,11 @@ const ControlSpec kControls[] = {
     {.kind = Ctl::List, .name = "Combo2", .index = 0, .rect = {2640, 2520, 1215, 315}, .tabIndex = 11, .container = kDecode},
     {.kind = Ctl::Label, .name = "Label2", .index = 1, .rect = {120, 3030, 2400, 255}, .container = kDecode},
     {.kind = Ctl::List, .name = "Combo2", .index = 1, .rect = {2640, 3000, 2400, 315}, .tabIndex = 12, .container = kDecode},
-    {.kind = Ctl::Button, .name = "CommandOK", .rect = {4320, 6000, 1215, 375}, .tabIndex = 13},
-    {.kind = Ctl::Button, .name = "CommandCancel", .rect = {5880, 6000, 1215, 375}, .tabIndex = 14},
+    {.kind = Ctl::Button, .name = "CommandOK", .rect = {4800, 6000, 1215, 375}, .tabIndex = 13},
+    {.kind = Ctl::Button, .name = "CommandCancel", .rect = {6360, 6000, 1215, 375}, .tabIndex = 14},
 };
 
-const FormSpec kForm{.name = "Frm2Tone", .client = {0, 0, 7320, 6600}};
+const FormSpec kForm{.name = "Frm2Tone", .client = {0, 0, 7800, 6600}};
 
 // Grid header texts (OPTION keys) of columns 0 to 3.
 constexpr Long kHeaderKeys[] = {60053, 60054, 60055, 60304};
