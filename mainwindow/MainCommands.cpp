@@ -9,7 +9,9 @@
 #include <array>
 
 #include "FrmCHEdit.h"
+#include "Frm2Tone.h"
 #include "FrmComSet.h"
+#include "FrmDTMF.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
 #include "QtText.h"
@@ -180,11 +182,22 @@ void frmMain::MnuViewToneTip_Click()
     ReShowCols(std::vector<int>{4, 6}, 0);
 }
 
+void frmMain::MnuViewDTMF_Click()
+{
+    FrmDTMF dialog(ctx_, &ModalRunner());
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuView2Tone_Click()
+{
+    // The dialog's OK redraws the main window itself.
+    Frm2Tone dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
 // The editors below open here, modal, once they are part of the program.
 void frmMain::mnuFilePrint_Click() {}
 void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
