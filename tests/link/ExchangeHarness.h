@@ -17,6 +17,7 @@
 #include "Fakes.h"
 #include "LangText.h"
 #include "Startup.h"
+#include "TransferCommands.h"
 #include "TransferPlanner.h"
 #include "VariantParam.h"
 
@@ -198,6 +199,13 @@ inline const char* kExchangeLangFile = "[OTHER]\n"
                                        "[MSG]\n"
                                        "9001= Save the changes? \n";
 
+// The closing messages of a transfer mode in kExchangeLangFile.
+inline std::string DoneText(Long mode) { return mode == kCommModeRead ? "Read done" : "Write done"; }
+inline std::string FailedText(Long mode)
+{
+    return mode == kCommModeRead ? "Read failed" : mode == kCommModeWrite ? "Write failed" : "Ident failed";
+}
+
 // One exchange with its fakes, its radio and a fresh data set.
 struct ExchangeRig {
     explicit ExchangeRig(const Variant& variant)
@@ -223,7 +231,7 @@ struct ExchangeRig {
     // fault may change or drop (clear) the answer to a request.
     void Run(int maxEvents = 50000)
     {
-        for (int n = 0; n < maxEvents && M().CommMode != 0; ++n) {
+        for (int n = 0; n < maxEvents && M().CommMode != kCommModeIdle; ++n) {
             if (answered < env.serial.written.size()) {
                 const SerialBytes frame = env.serial.written[answered++];
                 SerialBytes answer = radio.Take(frame);
@@ -232,6 +240,20 @@ struct ExchangeRig {
             } else if (!env.replyTimer.Fire()) {
                 break;
             }
+        }
+    }
+
+    // The command of a transfer mode. The identification read has no modal
+    // window to run it, so it is run to its end here.
+    void RunCommand(Long mode)
+    {
+        if (mode == kCommModeRead) {
+            ReadRadioCommand(exchange);
+        } else if (mode == kCommModeWrite) {
+            WriteRadioCommand(exchange);
+        } else {
+            ReadIdentificationCommand(exchange);
+            Run();
         }
     }
 

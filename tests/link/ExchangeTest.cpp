@@ -89,8 +89,8 @@ TEST_P(ExchangeRead, FetchesBitmapsThenThePlanAndDecodesAtTheEnd)
     EXPECT_EQ(r.M().DataFileName, "new.dat");
     EXPECT_FALSE(IsDataModified(r.M()));
     EXPECT_EQ(r.view.shown, 1);
-    EXPECT_EQ(r.M().CommMode, 0);
-    EXPECT_EQ(r.M().CommStep, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
+    EXPECT_EQ(r.M().CommStep, kCommStepIdle);
     EXPECT_FALSE(r.env.serial.open);
     EXPECT_FALSE(r.env.replyTimer.active);
     EXPECT_FALSE(r.windows.loaded);
@@ -231,10 +231,10 @@ class ExchangeRadioCheck : public EachVariant {};
 
 TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
 {
-    enum Mode { Read = 1, Write = 2, Ident = 3 };
+    constexpr Long Read = kCommModeRead, Write = kCommModeWrite, Ident = kCommModeIdentify;
     struct Case {
         const char* name;
-        Mode mode;
+        Long mode;
         std::string modelSuffix; // after the model identifier (7 bytes in all)
         Byte band;
         SerialBytes version;
@@ -270,24 +270,15 @@ TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
             for (std::size_t i = 0; i < 7 && i < text.size(); ++i) m7[i] = static_cast<Byte>(text[i]);
             answer = MiniRadio::IdentifyFrame(m7, c.band, c.version);
         };
-        if (c.mode == Read) ReadRadioCommand(r.exchange);
-        if (c.mode == Write) WriteRadioCommand(r.exchange);
-        if (c.mode == Ident) {
-            ReadIdentificationCommand(r.exchange);
-            r.Run();
-        }
+        r.RunCommand(c.mode);
         std::vector<std::string> expected;
         if (c.mode == Read) expected.push_back(r.Builtin(r.M().Texts.MsgReadConfirm));
         if (c.mode == Write) expected.push_back(r.Builtin(r.M().Texts.MsgWriteConfirm));
         for (auto text : c.refusals) expected.push_back(r.Builtin(r.M().Texts.*text));
-        if (c.success) {
-            if (c.mode == Read) expected.push_back("Read done");
-            if (c.mode == Write) expected.push_back("Write done");
-        } else {
-            expected.push_back(c.mode == Read ? "Read failed" : c.mode == Write ? "Write failed" : "Ident failed");
-        }
+        if (c.success && c.mode != Ident) expected.push_back(DoneText(c.mode));
+        if (!c.success) expected.push_back(FailedText(c.mode));
         EXPECT_EQ(r.Texts(), expected);
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_FALSE(r.env.serial.open);
         EXPECT_FALSE(r.windows.loaded);
         if (!c.success) {
@@ -323,18 +314,18 @@ TEST(ExchangePasswordBlock, RadioPasswordAndItsTest)
     EXPECT_EQ(RadioPasswordOf(reply({'A', ' ', 'B', 0xFF})), "A B");
 
     Model m;
-    m.CommMode = 1;
-    m.CommStep = 3;
+    m.CommMode = kCommModeRead;
+    m.CommStep = kCommStepBlocks;
     m.PassWord = "ab";
     const SerialBytes none = {0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_TRUE(IsPasswordReply(m, reply(none)));
     EXPECT_FALSE(IsPasswordOk(m, reply({'A', 'B', 0xFF, 0xFF}))); // letter case counts
     EXPECT_TRUE(IsPasswordOk(m, reply({'a', 'b', 0xFF, 0xFF})));
     EXPECT_TRUE(IsPasswordOk(m, reply({0xFF, 'x', 'y', 'z'})));
-    m.CommStep = 2;
+    m.CommStep = kCommStepIdentify;
     EXPECT_FALSE(IsPasswordReply(m, reply(none)));
-    m.CommStep = 3;
-    m.CommMode = 3;
+    m.CommStep = kCommStepBlocks;
+    m.CommMode = kCommModeIdentify;
     EXPECT_FALSE(IsPasswordReply(m, reply(none)));
 }
 
@@ -345,7 +336,7 @@ TEST_P(ExchangePassword, AsksOnlyWhenTheRadioHasAnotherPassword)
     using Answer = std::optional<std::string>;
     struct Case {
         const char* name;
-        int mode;
+        Long mode;
         SerialBytes radioPassword;
         std::string stored;
         std::vector<Answer> answers;
@@ -353,16 +344,16 @@ TEST_P(ExchangePassword, AsksOnlyWhenTheRadioHasAnotherPassword)
         bool success;
     };
     const std::vector<Case> cases = {
-        {"erased", 1, {0xFF, 0xFF, 0xFF, 0xFF}, "", {}, 0, true},
-        {"zeros", 1, {0, 0, 0, 0}, "", {}, 0, true},
-        {"stops at NUL", 1, {'1', '2', 0, '9'}, "12", {}, 0, true},
-        {"trailing blanks, entered", 1, {'A', 'B', ' ', ' '}, "", {Answer("AB")}, 1, true},
-        {"entered with blanks", 1, {'W', 'X', 'Y', 'Z'}, "nope", {Answer("WXYZ")}, 1, true},
-        {"wrong case", 1, {'a', 'b', 'c', 'd'}, "", {Answer("ABCD")}, 1, false},
-        {"cancelled", 1, {'a', 'b', 'c', 'd'}, "", {Answer()}, 1, false},
-        {"empty box", 1, {'a', 'b', 'c', 'd'}, "", {Answer("")}, 1, false},
-        {"write, cancelled", 2, {'p', 'w', 0xFF, 0xFF}, "", {Answer()}, 1, false},
-        {"write, entered", 2, {'p', 'w', 0xFF, 0xFF}, "", {Answer("pw")}, 1, true},
+        {"erased", kCommModeRead, {0xFF, 0xFF, 0xFF, 0xFF}, "", {}, 0, true},
+        {"zeros", kCommModeRead, {0, 0, 0, 0}, "", {}, 0, true},
+        {"stops at NUL", kCommModeRead, {'1', '2', 0, '9'}, "12", {}, 0, true},
+        {"trailing blanks, entered", kCommModeRead, {'A', 'B', ' ', ' '}, "", {Answer("AB")}, 1, true},
+        {"entered with blanks", kCommModeRead, {'W', 'X', 'Y', 'Z'}, "nope", {Answer("WXYZ")}, 1, true},
+        {"wrong case", kCommModeRead, {'a', 'b', 'c', 'd'}, "", {Answer("ABCD")}, 1, false},
+        {"cancelled", kCommModeRead, {'a', 'b', 'c', 'd'}, "", {Answer()}, 1, false},
+        {"empty box", kCommModeRead, {'a', 'b', 'c', 'd'}, "", {Answer("")}, 1, false},
+        {"write, cancelled", kCommModeWrite, {'p', 'w', 0xFF, 0xFF}, "", {Answer()}, 1, false},
+        {"write, entered", kCommModeWrite, {'p', 'w', 0xFF, 0xFF}, "", {Answer("pw")}, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,22 +365,19 @@ TEST_P(ExchangePassword, AsksOnlyWhenTheRadioHasAnotherPassword)
         r.radio.SetPassword(c.radioPassword);
         r.M().PassWord = c.stored;
         for (const auto& a : c.answers) r.windows.passwordAnswers.push_back(a);
-        if (c.mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(c.mode);
 
         EXPECT_EQ(r.windows.passwordShown, c.dialogs);
         const auto kinds = r.radio.Kinds();
         const long programCount = std::count(kinds.begin(), kinds.end(), "program");
         EXPECT_EQ(programCount, c.dialogs && c.success ? 2 : 1); // a right entry starts again
-        const std::string done = c.mode == 1 ? "Read done" : "Write done";
-        const std::string failed = c.mode == 1 ? "Read failed" : "Write failed";
-        EXPECT_EQ(r.Texts().back(), c.success ? done : failed);
+        EXPECT_EQ(r.Texts().back(), c.success ? DoneText(c.mode) : FailedText(c.mode));
         if (!c.success) {
             EXPECT_EQ(r.radio.Addresses("read"), (std::vector<Long>{0x7A10}));
             EXPECT_TRUE(r.radio.Addresses("write").empty());
             EXPECT_EQ(r.DataSetBytes(), before);
         }
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_FALSE(r.windows.loaded);
     }
 }
@@ -456,22 +444,23 @@ class ExchangeSilence : public EachVariant {};
 TEST_P(ExchangeSilence, RetryResumesWithTheUnansweredBlock)
 {
     struct Case {
-        int mode;
+        Long mode;
         std::string kind;
         Long address;
         std::string resumeWith;
     };
     const std::vector<Case> cases = {
-        {1, "program", -1, "read 4040"},    {1, "identify", -1, "read 4040"}, {1, "read", 0x7A10, "read 4040"},
-        {1, "read", 0x4050, "read 4050"},   {1, "read", 0x5A90, "read 5A90"}, {1, "read", 0x0020, "read 0020"},
-        {1, "read", 0x5BF0, "read 5BF0"},   {2, "write", 0x0000, "write 0000"}, {2, "write", 0x4080, "write 4080"},
-        {2, "read", 0x7A10, "write 0000"},
+        {kCommModeRead, "program", -1, "read 4040"},     {kCommModeRead, "identify", -1, "read 4040"},
+        {kCommModeRead, "read", 0x7A10, "read 4040"},    {kCommModeRead, "read", 0x4050, "read 4050"},
+        {kCommModeRead, "read", 0x5A90, "read 5A90"},    {kCommModeRead, "read", 0x0020, "read 0020"},
+        {kCommModeRead, "read", 0x5BF0, "read 5BF0"},    {kCommModeWrite, "write", 0x0000, "write 0000"},
+        {kCommModeWrite, "write", 0x4080, "write 4080"}, {kCommModeWrite, "read", 0x7A10, "write 0000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind + " " + MiniRadio::HexAddr(c.address));
         ExchangeRig r(V());
         auto source = RadioDataSet(r);
-        if (c.mode == 1) {
+        if (c.mode == kCommModeRead) {
             r.LoadRadioFrom(*source);
         } else {
             r.M().RadioDataAll = source->RadioDataAll;
@@ -484,8 +473,7 @@ TEST_P(ExchangeSilence, RetryResumesWithTheUnansweredBlock)
                 answer.clear();
             }
         };
-        if (c.mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(c.mode);
 
         const auto kinds = r.radio.Kinds();
         const std::string silent = c.address < 0 ? c.kind : c.kind + " " + MiniRadio::HexAddr(c.address);
@@ -495,12 +483,11 @@ TEST_P(ExchangeSilence, RetryResumesWithTheUnansweredBlock)
         ASSERT_GE(kinds.end() - third, 6);
         EXPECT_EQ(std::vector<std::string>(third + 1, third + 6),
                   (std::vector<std::string>{"end", "program", "identify", "read 7A10", c.resumeWith}));
-        const std::string done = c.mode == 1 ? "Read done" : "Write done";
-        EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(c.mode == 1 ? r.M().Texts.MsgReadConfirm
-                                                                                 : r.M().Texts.MsgWriteConfirm),
-                                                       "No reply. Retry?", done}));
+        EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(c.mode == kCommModeRead ? r.M().Texts.MsgReadConfirm
+                                                                                              : r.M().Texts.MsgWriteConfirm),
+                                                       "No reply. Retry?", DoneText(c.mode)}));
         EXPECT_EQ(r.env.messages.shown[1].buttons, MsgButtons::RetryCancel);
-        if (c.mode == 1) {
+        if (c.mode == kCommModeRead) {
             EXPECT_EQ(r.M().Plan.DoneBlocks, r.M().Plan.PlanBlocks); // nothing counted twice
             EXPECT_EQ(ChannelNumbers(r.M()), (std::vector<int>{1, 2, 77, 130, 512, kVfoChannelNo}));
             ExpectDataSetMatchesRadio(r);
@@ -533,14 +520,14 @@ TEST_P(ExchangeSilence, CancelEndsTheReadWithTheDataSetUnchanged)
         EXPECT_EQ(r.view.shown, 0);
         EXPECT_FALSE(r.windows.loaded);
         EXPECT_FALSE(r.env.serial.open);
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_EQ(r.radio.log.back().kind, silentAt < 0 ? "identify" : "read"); // no END after a cancel
     }
 }
 
 TEST_P(ExchangeSilence, FinalEndUnansweredStillSucceeds)
 {
-    for (int mode : {1, 2}) {
+    for (Long mode : {kCommModeRead, kCommModeWrite}) {
         ExchangeRig r(V());
         r.M().ChannelList[1] = SampleChannel(1);
         r.M().ChannelCount() = 2;
@@ -548,13 +535,12 @@ TEST_P(ExchangeSilence, FinalEndUnansweredStillSucceeds)
         r.fault = [](const MiniRadio::Request& q, SerialBytes& answer) {
             if (q.kind == "end") answer.clear();
         };
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(mode);
         const auto kinds = r.radio.Kinds();
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "end"), 3);
-        EXPECT_EQ(r.Texts().back(), mode == 1 ? "Read done" : "Write done");
+        EXPECT_EQ(r.Texts().back(), DoneText(mode));
         EXPECT_EQ(r.Texts().size(), 2u);
-        if (mode == 1) {
+        if (mode == kCommModeRead) {
             EXPECT_EQ(r.view.shown, 1);
         }
     }
@@ -590,7 +576,7 @@ TEST_P(ExchangeSilence, EndOfARestartUnansweredAsksAgain)
             EXPECT_EQ(ends, 3);
             EXPECT_EQ(r.Texts().back(), "Read failed");
         }
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_FALSE(r.env.serial.open);
     }
 }
@@ -598,7 +584,7 @@ TEST_P(ExchangeSilence, EndOfARestartUnansweredAsksAgain)
 TEST_P(ExchangeSilence, PortThatCannotBeReopenedEndsTheTransfer)
 {
     for (bool openFails : {true, false}) {
-        for (int mode : {1, 2}) {
+        for (Long mode : {kCommModeRead, kCommModeWrite}) {
             ExchangeRig r(V());
             r.M().ChannelList[1] = SampleChannel(1);
             r.M().ChannelCount() = 2;
@@ -612,13 +598,12 @@ TEST_P(ExchangeSilence, PortThatCannotBeReopenedEndsTheTransfer)
                 if (openFails) r.env.serial.openFailures.push_back(SerialError::NotFound);
                 else r.env.serial.writeFailures.push_back(SerialError::WriteFailed);
             };
-            if (mode == 1) ReadRadioCommand(r.exchange);
-            else WriteRadioCommand(r.exchange);
+            r.RunCommand(mode);
             const auto texts = r.Texts();
             ASSERT_GE(texts.size(), 3u);
             EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
-                      (std::vector<std::string>{"No reply. Retry?", "Port error", mode == 1 ? "Read failed" : "Write failed"}));
-            EXPECT_EQ(r.M().CommMode, 0);
+                      (std::vector<std::string>{"No reply. Retry?", "Port error", FailedText(mode)}));
+            EXPECT_EQ(r.M().CommMode, kCommModeIdle);
             EXPECT_FALSE(r.windows.loaded);
             EXPECT_FALSE(r.env.replyTimer.active);
             EXPECT_EQ(r.DataSetBytes(), before);
@@ -703,7 +688,7 @@ TEST_P(ExchangeIdentArea, ReadsSixteenBlocksWithoutPasswordOrProgress)
     EXPECT_EQ(r.M().RadioInfo.ModelText, "ZTMODL");
     EXPECT_TRUE(std::equal(r.M().EmgCommData.begin(), r.M().EmgCommData.end(), r.radio.mem.begin() + 0x7A00));
     EXPECT_TRUE(r.Texts().empty());
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 TEST_P(ExchangeIdentArea, AReadStartedMeanwhileTakesOver)
@@ -711,11 +696,11 @@ TEST_P(ExchangeIdentArea, AReadStartedMeanwhileTakesOver)
     ExchangeRig r(V());
     ReadIdentificationCommand(r.exchange);
     r.Run(6); // program, identify, a few blocks
-    ASSERT_EQ(r.M().CommMode, 3);
+    ASSERT_EQ(r.M().CommMode, kCommModeIdentify);
     ReadRadioCommand(r.exchange);
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(r.M().Texts.MsgReadConfirm), "Read done"}));
     EXPECT_EQ(r.windows.radioInfoShown, 0);
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 // ---------------------------------------------------------------- commands
@@ -741,25 +726,23 @@ TEST_P(TransferCommand, SaveQuestionBeforeAReadOfAModifiedDataSet)
 
 TEST_P(TransferCommand, CancelAtTheConfirmationSendsNothing)
 {
-    for (int mode : {1, 2}) {
+    for (Long mode : {kCommModeRead, kCommModeWrite}) {
         ExchangeRig r(V());
         r.M().ChannelList[1] = SampleChannel(1);
         r.M().ChannelCount() = 2;
         RadioDataToFileCopy(r.env.ctx);
         r.env.messages.answers = {MsgAnswer::Cancel};
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(mode);
         EXPECT_EQ(r.env.messages.shown.size(), 1u);
         EXPECT_EQ(r.env.messages.shown[0].buttons, MsgButtons::OkCancel);
         EXPECT_EQ(r.env.messages.shown[0].icon, MsgIcon::Question);
         EXPECT_TRUE(r.env.serial.written.empty());
         EXPECT_FALSE(r.env.serial.open);
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_EQ(r.windows.progressShown, 0);
         // A later transfer starts normally.
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
-        EXPECT_EQ(r.Texts().back(), mode == 1 ? "Read done" : "Write done");
+        r.RunCommand(mode);
+        EXPECT_EQ(r.Texts().back(), DoneText(mode));
     }
 }
 
@@ -771,19 +754,17 @@ TEST_P(TransferCommand, WriteOfOnlyTheVfoIsRefusedWithoutOpeningThePort)
     WriteRadioCommand(r.exchange);
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"One normal channel must be reserved"}));
     EXPECT_TRUE(r.env.serial.calls.empty());
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 TEST_P(TransferCommand, PortThatDoesNotOpenStopsTheCommand)
 {
-    for (int mode : {1, 2, 3}) {
+    for (Long mode : {kCommModeRead, kCommModeWrite, kCommModeIdentify}) {
         ExchangeRig r(V());
         r.M().ComPort = 9; // not in the system's list
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        if (mode == 2) WriteRadioCommand(r.exchange);
-        if (mode == 3) ReadIdentificationCommand(r.exchange);
+        r.RunCommand(mode);
         EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Port error"}));
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_TRUE(r.env.serial.written.empty());
         EXPECT_EQ(r.windows.progressShown, 0);
     }
@@ -803,7 +784,7 @@ TEST_P(TransferCommand, FailedEncodingStartsNoTransfer)
     EXPECT_EQ(r.windows.progressShown, 0);
     EXPECT_TRUE(r.env.serial.written.empty());
     EXPECT_FALSE(r.env.serial.open);
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 ZT_INSTANTIATE_FOR_BOTH_VARIANTS(ExchangeRead);

@@ -53,7 +53,7 @@ protected:
         env.platform.serialLink = &link;
         env.platform.replyTimer = &timer;
         m().ComPort = 7;
-        m().CommMode = 1;
+        m().CommMode = kCommModeRead;
         m().ReadBlockSize = m().WriteBlockSize = 16;
         link.SetReplyHandler([this](const SerialBytes& r) { replies.push_back(r); });
         link.SetErrorHandler([this](SerialError e) {

@@ -92,14 +92,14 @@ TEST_F(MainWindowTransfer, ReadWriteAndIdentificationFromTheMenusAndToolbar)
     const std::size_t shown = env.messages.shown.size();
     sim.SetMemory(0x7A20, {'S', 'N', '7', 0});
     w->Action("MnuEMg")->trigger();
-    ASSERT_TRUE(RunEventsUntil([&] { return M().CommMode == 0; }, 10s));
+    ASSERT_TRUE(RunEventsUntil([&] { return M().CommMode == kCommModeIdle; }, 10s));
     EXPECT_EQ(env.messages.shown.size(), shown);
     EXPECT_EQ(M().RadioInfo.SerialNo.Trim(), "SN7");
 
     // And a read from the toolbar.
     w->Action("TCommRead")->trigger();
     EXPECT_EQ(LastText(), "Read done");
-    EXPECT_EQ(M().CommMode, 0);
+    EXPECT_EQ(M().CommMode, kCommModeIdle);
     EXPECT_FALSE(link.IsOpen());
 }
 

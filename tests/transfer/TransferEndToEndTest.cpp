@@ -127,7 +127,7 @@ TEST_P(TransferEndToEnd, ReadOfARadioWithChannelsPresetsAndOptions)
     ExpectDataSetIsTheRadios(R(), *source);
     EXPECT_FALSE(IsDataModified(R().M()));
     EXPECT_EQ(R().M().DataFileName, "new.dat");
-    EXPECT_EQ(R().M().CommMode, 0);
+    EXPECT_EQ(R().M().CommMode, kCommModeIdle);
     EXPECT_FALSE(R().link.IsOpen());
     EXPECT_FALSE(R().sim.InProgramMode()); // the radio heard the final END
     const auto reads = Addresses(R().sim, Kind::Read);
@@ -348,7 +348,7 @@ TEST_P(TransferEndToEnd, ReadSurvivesEveryReplyFault)
         R().transfer->ReadRadioCommand();
         EXPECT_EQ(R().Texts(), (std::vector<std::string>{InLang(R().M().Texts.MsgReadConfirm, 1), "Read done"}));
         ExpectDataSetIsTheRadios(R(), *source);
-        EXPECT_EQ(R().M().CommMode, 0);
+        EXPECT_EQ(R().M().CommMode, kCommModeIdle);
         RunEventsUntil([&] { return false; }, 100ms); // let late bytes of this case pass
     }
 }
@@ -405,7 +405,7 @@ TEST_P(TransferEndToEnd, RadioUnpluggedDuringARead)
     EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
               (std::vector<std::string>{"Port error", "Read failed"}));
     EXPECT_EQ(R().DataSetBytes(), before);
-    EXPECT_EQ(R().M().CommMode, 0);
+    EXPECT_EQ(R().M().CommMode, kCommModeIdle);
     EXPECT_EQ(R().transfer->Progress(), nullptr);
     EXPECT_FALSE(R().timer.IsActive());
 }

@@ -144,7 +144,7 @@ public:
     }
 
     // Waits for the identification read, which runs without a modal window.
-    bool WaitForIdle() { return RunEventsUntil([&] { return M().CommMode == 0; }, transferTimeout); }
+    bool WaitForIdle() { return RunEventsUntil([&] { return M().CommMode == kCommModeIdle; }, transferTimeout); }
 
     std::vector<std::string> Texts() const
     {
