@@ -84,7 +84,7 @@ void Exchange::Attach()
 {
     if (ISerialLink* link = ctx_.platform.serialLink) {
         link->SetReplyHandler([this](const SerialBytes& reply) { MSComm1_OnComm(reply); });
-        link->SetErrorHandler([this](SerialError e) { OnSerialError(e); });
+        link->SetErrorHandler(nullptr);
     }
     if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler([this] { WaitTimer_Timer(); });
     attached_ = true;
@@ -541,12 +541,6 @@ void Exchange::NoReply()
     case kCommStepFinalEnd: EndComm(true); break;
     default: break;
     }
-}
-
-void Exchange::OnSerialError(SerialError error)
-{
-    DialogScope scope(dialogDepth_);
-    zt::OnSerialError(ctx_, error);
 }
 
 } // namespace zt

@@ -160,11 +160,4 @@ bool ResendFrame(Context& ctx)
     return SendFrame(ctx, {}, ctx.model.RecvLength, true);
 }
 
-void OnSerialError(Context& ctx, SerialError error)
-{
-    if (error == SerialError::None) return;
-    CloseCommPort(ctx);
-    if (ctx.model.CommMode != 0) ShowPortError(ctx);
-}
-
 } // namespace zt

@@ -581,6 +581,26 @@ TEST_P(ExchangeSilence, EndOfARestartUnansweredAsksAgain)
     }
 }
 
+// The cable goes during a read: the link closes the port and reports it gone,
+// which the exchange does not show; the two resends each find no port, then
+// the question to retry, whose new port fails too.
+TEST_P(ExchangeSilence, PortThatGoesAwayShowsOnlyTheResendsAndTheRetry)
+{
+    ExchangeRig r(V());
+    r.fault = [&](const MiniRadio::Request& q, SerialBytes& answer) {
+        if (q.kind != "read" || q.address != 0x4050) return;
+        answer.clear();
+        r.env.serial.Vanish();
+        r.env.serial.openFailures.assign(3, SerialError::NotFound);
+    };
+    ReadRadioCommand(r.exchange);
+    EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(r.M().Texts.MsgReadConfirm), "Port error", "Port error",
+                                                   "No reply. Retry?", "Port error", "Read failed"}));
+    EXPECT_EQ(r.env.messages.shown[3].buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
+    EXPECT_FALSE(r.env.replyTimer.active);
+}
+
 TEST_P(ExchangeSilence, PortThatCannotBeReopenedEndsTheTransfer)
 {
     for (bool openFails : {true, false}) {

@@ -247,22 +247,5 @@ TEST_F(FrameLayer, APortThatCannotBeOpenedOrWrittenLeavesTheTimerRunning)
     EXPECT_TRUE(env.replyTimer.active);
 }
 
-TEST_F(FrameLayer, APortThatVanishesDuringATransferIsAPortError)
-{
-    m().CommMode = kCommModeRead;
-    ASSERT_TRUE(StartComm(env.ctx));
-    env.serial.SetErrorHandler([&](SerialError e) { OnSerialError(env.ctx, e); });
-    ASSERT_TRUE(SendFrame(env.ctx, Bytes("02"), 22, false));
-    env.serial.Vanish();
-    EXPECT_EQ(PortErrors(), 1);
-    EXPECT_FALSE(IsCommPortOpen(env.ctx));
-    EXPECT_TRUE(env.replyTimer.active) << "the transfer goes on to its time-out";
-
-    // Without a transfer nothing is shown.
-    m().CommMode = kCommModeIdle;
-    env.serial.Vanish();
-    EXPECT_EQ(PortErrors(), 1);
-}
-
 } // namespace
 } // namespace zt::test

@@ -56,10 +56,7 @@ protected:
         m().CommMode = kCommModeRead;
         m().ReadBlockSize = m().WriteBlockSize = 16;
         link.SetReplyHandler([this](const SerialBytes& r) { replies.push_back(r); });
-        link.SetErrorHandler([this](SerialError e) {
-            errors.push_back(e);
-            OnSerialError(env.ctx, e);
-        });
+        link.SetErrorHandler([this](SerialError e) { errors.push_back(e); });
     }
     void SetUp() override
     {
@@ -161,7 +158,7 @@ TEST_F(SerialPort, AStrayByteMakesTheReplyTooLong)
     EXPECT_FALSE(IsExpectedFrame(m(), replies[0]));
 }
 
-TEST_F(SerialPort, APortThatVanishesDuringATransferIsReported)
+TEST_F(SerialPort, APortThatVanishesIsClosedAndReportedToTheErrorHandler)
 {
     ASSERT_TRUE(StartComm(env.ctx));
     sim.NoReplyFor(1);
@@ -170,12 +167,12 @@ TEST_F(SerialPort, APortThatVanishesDuringATransferIsReported)
     ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors[0], SerialError::Vanished);
     EXPECT_FALSE(link.IsOpen());
-    ASSERT_EQ(env.messages.shown.size(), 1u);
-    EXPECT_EQ(env.messages.shown[0].text, "Port error");
+    EXPECT_TRUE(env.messages.shown.empty());
 
     // The resend cannot open the port again: text 2002, and the timer still runs.
     EXPECT_FALSE(ResendFrame(env.ctx));
-    EXPECT_EQ(env.messages.shown.size(), 2u);
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].text, "Port error");
     EXPECT_TRUE(timer.IsActive());
 }
 

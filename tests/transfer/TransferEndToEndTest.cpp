@@ -397,13 +397,11 @@ TEST_P(TransferEndToEnd, RadioUnpluggedDuringARead)
     R().transfer->ReadRadioCommand(); // every question is answered with its first button: OK, Retry
     poll.stop();
     ASSERT_TRUE(unplugged);
-    const auto texts = R().Texts();
-    ASSERT_GE(texts.size(), 4u);
-    EXPECT_EQ(texts[1], "Port error"); // the port went away
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "No reply. Retry?"), texts.end());
-    // Retry cannot open the port again: the transfer ends.
-    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
-              (std::vector<std::string>{"Port error", "Read failed"}));
+    // The port's own report of the lost device shows nothing; each of the two
+    // resends finds no port, then the question to retry, whose new port fails
+    // too, and the read ends.
+    EXPECT_EQ(R().Texts(), (std::vector<std::string>{InLang(R().M().Texts.MsgReadConfirm, 1), "Port error",
+                                                     "Port error", "No reply. Retry?", "Port error", "Read failed"}));
     EXPECT_EQ(R().DataSetBytes(), before);
     EXPECT_EQ(R().M().CommMode, kCommModeIdle);
     EXPECT_EQ(R().transfer->Progress(), nullptr);
