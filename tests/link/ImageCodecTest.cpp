@@ -91,13 +91,13 @@ TEST(FmPresetEncoding, SlotsAndBitmaps)
 
 TEST(FmPresetEncoding, DamagedPresetsFailTheEncoding)
 {
-    const std::vector<std::function<void(FmPreset&)>> damage = {
-        [](FmPreset& p) { p.Used = 2; },
-        [](FmPreset& p) { p.Flag = -1; },
-        [](FmPreset& p) { p.Freq.Set("0087X000"); },
+    const std::vector<std::pair<std::string, std::function<void(FmPreset&)>>> cases = {
+        {"Used 2", [](FmPreset& p) { p.Used = 2; }},
+        {"Flag -1", [](FmPreset& p) { p.Flag = -1; }},
+        {"frequency not hexadecimal", [](FmPreset& p) { p.Freq.Set("0087X000"); }},
     };
-    for (std::size_t i = 0; i < damage.size(); ++i) {
-        SCOPED_TRACE(i);
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
         TestEnv env(VhfVariant());
         Model& m = *env.model;
         m.ChannelList[0].ChNo = kVfoChannelNo;
@@ -105,7 +105,7 @@ TEST(FmPresetEncoding, DamagedPresetsFailTheEncoding)
         m.ChannelList[0].TxFreq.Set("014500000");
         m.ChannelCount() = 1;
         for (int k = 0; k <= 99; ++k) m.FmList()[k].Freq.Set("00875000");
-        damage[i](m.FmList()[5]);
+        damage(m.FmList()[5]);
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByFrequency(env.ctx));
         EXPECT_FALSE(m.WriteOK);
@@ -309,9 +309,13 @@ TEST(RogerBeepCodec, SetAddressesAndRoundTrip)
 
 TEST(RogerBeepCodec, ValueOutsideAByteFails)
 {
-    for (auto damage : std::vector<std::function<void(RBToneSet&)>>{
-             [](RBToneSet& s) { s.Tone[14].Freq = 256; }, [](RBToneSet& s) { s.InterTime = -1; },
-             [](RBToneSet& s) { s.Tone[1].ToneLong = 1000; }}) {
+    const std::vector<std::pair<std::string, std::function<void(RBToneSet&)>>> cases = {
+        {"tone frequency 256", [](RBToneSet& s) { s.Tone[14].Freq = 256; }},
+        {"negative interval", [](RBToneSet& s) { s.InterTime = -1; }},
+        {"tone length 1000", [](RBToneSet& s) { s.Tone[1].ToneLong = 1000; }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
         TestEnv env(VhfVariant());
         Model& m = *env.model;
         damage(m.RogerBeep()[3]);
@@ -442,7 +446,7 @@ TEST_P(WholeImage, ChannelFailureKeepsOptionsOutButRogerBeepIn)
 TEST_P(WholeImage, TestModeCarriesTheCalibrationValues)
 {
     for (Integer testMode : {0, 1}) {
-        SCOPED_TRACE(testMode);
+        SCOPED_TRACE(testMode == 1 ? "test mode on" : "test mode off");
         TestEnv env(V());
         Model& m = *env.model;
         FillFullDataSet(m);
