@@ -1,6 +1,7 @@
 #pragma once
 // The transfer exchange on the fake serial link and the fake reply timer, with
-// a small in-process radio that answers every request the exchange writes.
+// the radio in process (the simulator's protocol) answering every request the
+// exchange writes.
 // Run() plays the radio and the clock: it answers the oldest unanswered
 // request, or, when there is none, lets the reply timer tick.
 #include <deque>
@@ -10,14 +11,13 @@
 #include <vector>
 
 #include "Band.h"
+#include "CodecFixture.h"
 #include "DataFile.h"
 #include "Defaults.h"
 #include "Exchange.h"
-#include "ImageCodec.h"
-#include "Fakes.h"
 #include "LangText.h"
+#include "LinkFixture.h"
 #include "RadioProtocol.h"
-#include "Startup.h"
 #include "TransferCommands.h"
 #include "TransferPlanner.h"
 #include "VariantParam.h"
@@ -116,32 +116,13 @@ private:
     FakeMessages& inner_;
 };
 
-inline const char* kExchangeLangFile = "[OTHER]\n"
-                                       "2002=Port error\n"
-                                       "2003=No reply. Retry?\n"
-                                       "2004=Read done\n"
-                                       "2005=Write done\n"
-                                       "2006=Read failed\n"
-                                       "2007=Write failed\n"
-                                       "2008=Ident failed\n"
-                                       "[MSG]\n"
-                                       "9001= Save the changes? \n";
-
-// The closing messages of a transfer mode in kExchangeLangFile.
-inline std::string DoneText(Long mode) { return mode == kCommModeRead ? "Read done" : "Write done"; }
-inline std::string FailedText(Long mode)
-{
-    return mode == kCommModeRead ? "Read failed" : mode == kCommModeWrite ? "Write failed" : "Ident failed";
-}
-
 // One exchange with its fakes, its radio and a fresh data set.
 struct ExchangeRig {
     explicit ExchangeRig(const Variant& variant)
         : variant(variant), env(variant), messages(env.messages), exchange(env.ctx, windows)
     {
         Model& m = M();
-        WriteFile(env.folder.path() / "language" / "english.ini", kExchangeLangFile);
-        Main(env.ctx, {});
+        StartOnLinkTexts(env);
         m.ComPort = 3;
         env.serialPorts.ports = {{"COM3", "/dev/fake-radio"}};
         env.platform.messages = &messages;
@@ -174,6 +155,14 @@ struct ExchangeRig {
         }
     }
 
+    // The data set holds channel 1 besides the VFO and counts as saved.
+    void HoldOneChannelSaved()
+    {
+        M().ChannelList[1] = SampleChannel(1);
+        M().ChannelCount() = 2;
+        RadioDataToFileCopy(env.ctx);
+    }
+
     // The command of a transfer mode. The identification read has no modal
     // window to run it, so it is run to its end here.
     void RunCommand(Long mode)
@@ -189,26 +178,17 @@ struct ExchangeRig {
     }
 
     // The texts of the message boxes shown, in order.
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> out;
-        for (const auto& s : env.messages.shown) out.push_back(s.text);
-        return out;
-    }
+    std::vector<std::string> Texts() const { return zt::test::Texts(env.messages); }
     std::string Builtin(const Bilingual& text) { return InLang(text, M().LangIndex); }
 
     // The radio's memory holds what the data set `source` encodes to.
     void LoadRadioFrom(Model& source)
     {
-        std::fill(source.CommData.begin(), source.CommData.end(), 0);
-        source.WriteOK = true;
-        Context c{variant, env.platform, source};
-        SetCommData(c);
-        std::copy(source.CommData.begin(), source.CommData.end(), radio.memory.begin());
+        const auto& image = EncodeImage(variant, env.platform, source);
+        std::copy(image.begin(), image.end(), radio.memory.begin());
     }
 
-    // The whole data set as the bytes of its data file.
-    std::string DataSetBytes() { return EncodeDataFile(M().RadioDataAll, M().ChannelList); }
+    std::string DataSetBytes() { return zt::test::DataSetBytes(M()); }
 
     const Variant& variant;
     TestEnv env;

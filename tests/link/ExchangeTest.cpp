@@ -28,14 +28,7 @@ SerialBytes IdentifyReplyOf(const SerialBytes& model7, Byte band, const SerialBy
 // use, and options and roger-beep sets with values of their own.
 std::unique_ptr<Model> RadioDataSet(ExchangeRig& r, const std::vector<int>& channels = {1, 2, 77, 130, 512})
 {
-    auto source = std::make_unique<Model>(r.M());
-    FillFullDataSet(*source);
-    int i = 0;
-    for (int n : channels) source->ChannelList[i++] = SampleChannel(n);
-    source->ChannelList[i] = SampleChannel(kVfoChannelNo);
-    source->ChannelList[i].ScanAdd = 0;
-    source->ChannelCount() = static_cast<Integer>(i + 1);
-    return source;
+    return zt::test::RadioDataSet(r.M(), channels);
 }
 
 // Every block the read fetched from the radio's image holds what the data set
@@ -268,9 +261,7 @@ TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
+        r.HoldOneChannelSaved();
         const std::string before = r.DataSetBytes();
         const std::string modelBefore = r.M().RadioModel;
         r.fault = [&](const Request& q, SerialBytes& answer) {
@@ -368,9 +359,7 @@ TEST_P(ExchangePassword, AsksOnlyWhenTheRadioHasAnotherPassword)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
+        r.HoldOneChannelSaved();
         const std::string before = r.DataSetBytes();
         r.radio.SetPassword(std::string(c.radioPassword.begin(), c.radioPassword.end()));
         r.M().PassWord = c.stored;
@@ -540,9 +529,7 @@ TEST_P(ExchangeSilence, FinalEndUnansweredStillSucceeds)
 {
     for (Long mode : {kCommModeRead, kCommModeWrite}) {
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
+        r.HoldOneChannelSaved();
         r.fault = [](const Request& q, SerialBytes& answer) {
             if (q.kind == Kind::End) answer.clear();
         };
@@ -617,9 +604,7 @@ TEST_P(ExchangeSilence, PortThatCannotBeReopenedEndsTheTransfer)
     for (bool openFails : {true, false}) {
         for (Long mode : {kCommModeRead, kCommModeWrite}) {
             ExchangeRig r(V());
-            r.M().ChannelList[1] = SampleChannel(1);
-            r.M().ChannelCount() = 2;
-            RadioDataToFileCopy(r.env.ctx);
+            r.HoldOneChannelSaved();
             const std::string before = r.DataSetBytes();
             r.fault = [](const Request& q, SerialBytes& answer) {
                 if (q.kind == Kind::Read || q.kind == Kind::Write) answer.clear();
@@ -759,9 +744,7 @@ TEST_P(TransferCommand, CancelAtTheConfirmationSendsNothing)
 {
     for (Long mode : {kCommModeRead, kCommModeWrite}) {
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
+        r.HoldOneChannelSaved();
         r.env.messages.answers = {MsgAnswer::Cancel};
         r.RunCommand(mode);
         EXPECT_EQ(r.env.messages.shown.size(), 1u);

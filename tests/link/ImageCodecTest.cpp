@@ -9,6 +9,7 @@
 #include "Defaults.h"
 #include "Fakes.h"
 #include "ImageCodec.h"
+#include "LinkFixture.h"
 #include "VariantParam.h"
 
 namespace zt::test {
@@ -26,13 +27,6 @@ Bytes ImageBytes(const Model& m, Long address, int count)
 void PutBytes(Model& m, Long address, const Bytes& bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i) m.CommData[address + i] = static_cast<Byte>(bytes[i]);
-}
-
-std::vector<std::string> Shown(const FakeMessages& messages)
-{
-    std::vector<std::string> out;
-    for (const auto& s : messages.shown) out.push_back(s.text);
-    return out;
 }
 
 TEST(ImageClear, ClearsOnlyTheMainImage)
@@ -109,7 +103,7 @@ TEST(FmPresetEncoding, DamagedPresetsFailTheEncoding)
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByFrequency(env.ctx));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
+        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
         EXPECT_EQ(ImageBytes(m, 0x5900 + 4 * 4, 4), (Bytes{0x50, 0x87, 0x00, 0x00}));
         EXPECT_EQ(ImageBytes(m, 0x5900 + 4 * 5, 8), Bytes(8, 0));
     }
@@ -243,7 +237,7 @@ TEST(OptionEncoding, ValuesWithoutByteFormFail)
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByOption(env.ctx));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByOptionError"});
+        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByOptionError"});
         EXPECT_EQ(m.CommData[0x5AA5], 0) << "the bytes after the fault are not written";
     }
 }
@@ -322,7 +316,7 @@ TEST(RogerBeepCodec, ValueOutsideAByteFails)
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByToneTips(env.ctx, m.RogerBeep()));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByToneTipsError"});
+        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByToneTipsError"});
         EXPECT_EQ(ImageBytes(m, 0x5B40, 30), Bytes(30, 0)) << "nothing of the faulty set";
     }
 }
@@ -435,7 +429,7 @@ TEST_P(WholeImage, ChannelFailureKeepsOptionsOutButRogerBeepIn)
     m.WriteOK = true;
     SetCommData(env.ctx);
     EXPECT_FALSE(m.WriteOK);
-    EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
     EXPECT_EQ(ImageBytes(m, 0x58C0, 28), Bytes(28, 0)) << "options not encoded";
     EXPECT_EQ(ImageBytes(m, 0x40A0, 8), Bytes(8, 0)) << "power-on message not encoded";
     EXPECT_EQ(m.CommData[0x5B00], m.RogerBeep()[1].RecycleTimes) << "roger-beep sets still encoded";
@@ -475,7 +469,7 @@ TEST_P(WholeImage, NegativeCalibrationValueStopsTheWrite)
     m.WriteOK = true;
     SetCommData(env.ctx);
     EXPECT_FALSE(m.WriteOK);
-    EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommTestDataError"});
+    EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommTestDataError"});
 }
 
 // A new data set of each deliverable goes into the image and comes back unchanged.

@@ -19,19 +19,7 @@ namespace {
 
 using Kind = RadioSimulator::Kind;
 
-// A radio with channels, FM presets, options and roger-beep sets of its own.
-std::unique_ptr<Model> RadioDataSet(TransferRig& r, const std::vector<int>& channels)
-{
-    auto source = std::make_unique<Model>(r.M());
-    FillFullDataSet(*source);
-    int i = 0;
-    for (int n : channels) source->ChannelList[i++] = SampleChannel(n);
-    source->ChannelList[i] = SampleChannel(kVfoChannelNo);
-    source->ChannelList[i].ScanAdd = 0;
-    source->ChannelCount() = static_cast<Integer>(i + 1);
-    return source;
-}
-
+// The channels of the radio's data set (RadioDataSet).
 const std::vector<int> kChannels = {1, 5, 6, 64, 65, 200, 333, 511, 512};
 
 std::vector<Long> Addresses(const RadioSimulator& sim, Kind kind)
@@ -115,7 +103,7 @@ protected:
 
 TEST_P(TransferEndToEnd, ReadOfARadioWithChannelsPresetsAndOptions)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().LoadRadioFrom(*source);
     R().transfer->ReadRadioCommand();
 
@@ -140,7 +128,7 @@ TEST_P(TransferEndToEnd, ReadOfARadioWithChannelsPresetsAndOptions)
 
 TEST_P(TransferEndToEnd, WriteChangesThePlannedBlocksOnly)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     source->FmList()[8].Used = source->FmList()[9].Used = source->FmList()[10].Used = source->FmList()[11].Used = 0;
     R().M().RadioDataAll = source->RadioDataAll;
     R().M().ChannelList = source->ChannelList;
@@ -167,7 +155,7 @@ TEST_P(TransferEndToEnd, WriteChangesThePlannedBlocksOnly)
 
 TEST_P(TransferEndToEnd, PasswordRadio)
 {
-    auto source = RadioDataSet(R(), {3});
+    auto source = RadioDataSet(R().M(), {3});
     R().LoadRadioFrom(*source);
     R().sim.SetPassword("7Q2");
     R().passwordEntries = {std::string("7q2"), std::string("7Q2")};
@@ -187,7 +175,7 @@ TEST_P(TransferEndToEnd, PasswordRadio)
 
 TEST_P(TransferEndToEnd, SilentRadioAndRetry)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().LoadRadioFrom(*source);
     RadioSimulator::Faults silent;
     silent.ignore = true;
@@ -338,7 +326,7 @@ TEST_P(TransferEndToEnd, ReadSurvivesEveryReplyFault)
         {"program mode lost", faults([](auto& f) { f.ignore = true; }), {Kind::Program, {}}, 2},
         {"final END lost", faults([](auto& f) { f.ignore = true; }), {Kind::End, {}}, 3},
     };
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().LoadRadioFrom(*source);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,7 +343,7 @@ TEST_P(TransferEndToEnd, ReadSurvivesEveryReplyFault)
 
 TEST_P(TransferEndToEnd, WriteSurvivesLostAcknowledgements)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().M().RadioDataAll = source->RadioDataAll;
     R().M().ChannelList = source->ChannelList;
     RadioSimulator::Faults lost;
@@ -389,7 +377,7 @@ TEST_P(TransferEndToEnd, RadioUnpluggedDuringARead)
             if (q.kind == Kind::Read && q.address == 0x4050) {
                 unplugged = true;
                 R().sim.Unplug();
-                std::filesystem::remove(R().env.folder.path() / "ports" / "COM7");
+                std::filesystem::remove(R().port.LinkPath());
                 return;
             }
     });
