@@ -11,10 +11,16 @@
 #include <optional>
 #include <string>
 
+#include "Band.h"
+#include "DataFile.h"
+#include "Defaults.h"
+#include "ImageCodec.h"
+#include "LangText.h"
 #include "LinkFixture.h"
 #include "ModalRunner.h"
 #include "RadioOnPort.h"
 #include "RadioTransfer.h"
+#include "TransferPlanner.h"
 
 namespace zt::test {
 
