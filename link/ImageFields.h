@@ -5,9 +5,11 @@
 // it encodes a record into bytes, with an ImageReader it decodes bytes into a
 // record. A table takes the record as R& (const when encoding).
 //
-// The writer checks each value before its bytes are written and raises
-// EncodeError for a value that has no form in the image; the bytes of a field
-// (and of a packed byte, all its bit fields) are written together or not at all.
+// The writer goes through a table in order and raises EncodeError at the first
+// value that has no form in the image, so the fields before it stay written; a
+// number and a packed byte are checked whole before their bytes are written.
+// Blocks that are never written in part (a channel slot, a roger-beep set) are
+// encoded into a buffer first.
 #include <concepts>
 #include <limits>
 #include <string>
