@@ -77,24 +77,29 @@ protected:
     bool dialogOpenAfterOk = false;
 };
 
-TEST_P(PrintCommand, PrintsTheBookToPdf)
+TEST_P(PrintCommand, PrintsTheTickedSectionsToPdf)
 {
     SetLanguage(M(), 2);
     M().RadioDataAll.CommBook[127].Name.Set("BOB");
-    Print({7});
+    Print({0, 7});
     EXPECT_EQ(runner.shown, std::vector<QString>{"FrmPrintList"});
     EXPECT_FALSE(dialogOpenAfterOk);
     EXPECT_TRUE(f.env.messages.shown.empty());
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_NE(Poppler("pdfinfo", pdf).find("Pages:           1\n"), std::string::npos);
+    EXPECT_NE(Poppler("pdfinfo", pdf).find("Pages:           2\n"), std::string::npos);
     const std::string text = Poppler("pdftotext", pdf, {"-layout"});
-    EXPECT_NE(text.find(V().name + " 对讲机编程信息"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, V().name + " 对讲机编程信息"), 2u) << text;
+    EXPECT_EQ(Count(text, "new.dat"), 2u) << text;
+    EXPECT_NE(text.find("信道信息"), std::string::npos) << text;
+    EXPECT_NE(text.find("信道 VFO"), std::string::npos) << text;
     EXPECT_NE(text.find("通信簿"), std::string::npos) << text;
     EXPECT_NE(text.find("BOB"), std::string::npos) << text;
-    EXPECT_NE(text.find("new.dat"), std::string::npos) << text;
-    // The footer "- 1 -" reads back without its blanks.
+    // The footers "- 1 -" and "- 2 -" read back without their blanks; the
+    // channel section comes first.
     EXPECT_EQ(Count(text, "-1-"), 1u) << text;
-    EXPECT_EQ(Count(text, "-2-"), 0u);
+    EXPECT_EQ(Count(text, "-2-"), 1u) << text;
+    EXPECT_LT(text.find("信道 VFO"), text.find("-1-"));
+    EXPECT_GT(text.find("通信簿"), text.find("-1-"));
 }
 
 TEST_P(PrintCommand, APdfInAMissingFolderFails)

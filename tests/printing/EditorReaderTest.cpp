@@ -1,0 +1,140 @@
+// The editors read hidden by the report: what the real dialogs show, that no
+// dialog is left behind on any path, and that the data set does not change.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "EditorReaders.h"
+#include "FindControl.h"
+#include "FrmCHEdit.h"
+#include "FrmPrintList.h"
+#include "LangText.h"
+#include "PrintFixture.h"
+#include "Report.h"
+
+namespace zt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Form>
+int LiveForms()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<Form*>(w)) ++n;
+    return n;
+}
+
+class EditorReader : public PrintFixture {
+protected:
+    EditorReader()
+    {
+        fs::copy(fs::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language",
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+    std::string Text(Long id) { return GetLangText(env.ctx, id); }
+    void AddChannels(Integer count)
+    {
+        for (Integer no = 2; no < 2 + count; ++no) {
+            M().ChannelList[M().ChannelCount()] = NewChannelWithFreq(V(), no, "145.0");
+            ++M().ChannelCount();
+        }
+    }
+    // Only roger-beep sets 1, 3 and 4 hold a tone.
+    void DefineRogerBeepSets134()
+    {
+        for (Integer k = 1; k <= 8; ++k) {
+            RBToneSet& set = M().RogerBeep()[k];
+            set.RecycleTimes = (k == 1 || k == 3 || k == 4) ? 1 : 0;
+            set.Tone[1].Freq = 100;
+            set.Tone[1].ToneLong = 10;
+        }
+    }
+};
+
+TEST_P(EditorReader, ChannelEditorCaptionsAndListsInBothLanguages)
+{
+    DefineRogerBeepSets134();
+    const auto channels = M().ChannelList;
+    const auto data = M().RadioDataAll;
+    for (const Integer lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(M(), lang);
+        const ChannelEditorTexts t = ReadChannelEditor(env.ctx);
+        EXPECT_EQ(LiveForms<FrmCHEdit>(), 0);
+        EXPECT_EQ(t.NameLabel, Text(1103));
+        EXPECT_EQ(t.SignallingLabel, Text(1110));
+        EXPECT_EQ(t.RxToneLabel, Text(1107) + " " + Text(1112));
+        EXPECT_EQ(t.TxToneLabel, Text(1107) + " " + Text(1113));
+        EXPECT_EQ(t.ScramblerLabel, Text(1742));
+        EXPECT_EQ(t.DtmfPttIdLabel, Text(1743));
+        EXPECT_EQ(t.FiveTonePttIdLabel, Text(1744));
+        EXPECT_EQ(t.SqlModeLabel, Text(1745));
+        EXPECT_EQ(t.BusyLockLabel, Text(1717));
+        EXPECT_EQ(t.TxInhibitLabel, Text(1105));
+        EXPECT_EQ(t.ReverseLabel, Text(1207));
+        EXPECT_EQ(t.TalkaroundLabel, Text(1114));
+        EXPECT_EQ(t.CompanderLabel, Text(1746));
+        EXPECT_EQ(t.ScanAddLabel, Text(1111));
+        EXPECT_EQ(t.OffsetDirItems, (std::vector<std::string>{Text(1210), "-", "+"}));
+        EXPECT_EQ(t.CallToneItems, (std::vector<std::string>{Text(29200), "1", "3", "4"}));
+        EXPECT_EQ(t.BandwidthItems, (std::vector<std::string>{"12.5KHz", "20KHz", "25KHz"}));
+        EXPECT_EQ(t.PowerItems, (std::vector<std::string>{Text(1205), Text(1221), Text(1204)}));
+        EXPECT_EQ(t.DtmfPttIdItems, (std::vector<std::string>{Text(1755), Text(1765), Text(1766), Text(1767)}));
+        EXPECT_EQ(t.FiveTonePttIdItems, t.DtmfPttIdItems);
+        EXPECT_EQ(t.SqlModeItems, (std::vector<std::string>{Text(1784), Text(1785), Text(1786), Text(1787), Text(1788)}));
+        EXPECT_EQ(t.BusyLockItems, (std::vector<std::string>{Text(1755), "Repeater", "Busy"}));
+        EXPECT_FALSE(t.ScramblerItems.empty());
+    }
+    EXPECT_EQ(M().ChannelList, channels);
+    EXPECT_EQ(M().RadioDataAll, data);
+}
+
+TEST_P(EditorReader, ChannelSectionThroughTheRealEditor)
+{
+    DefineRogerBeepSets134();
+    M().ChannelList[1].CallTone = 3;
+    M().ChannelList[1].Power = 1;
+    M().ChannelList[0].CallTone = 2; // the VFO on a set that holds no tone
+    PrintChoices choice{};
+    choice[0] = 1;
+    PrinterDialog dialog;
+    ASSERT_TRUE(PrintAll(env.ctx, dialog, choice, ReportSections(env.ctx)));
+    EXPECT_EQ(LiveForms<FrmCHEdit>(), 0);
+    EXPECT_EQ(CellRightOf(Text(1103), 75, 0), "3"); // channel 1 first
+    EXPECT_EQ(CellRightOf(Text(1103), 75, 1), Text(29200));
+    EXPECT_EQ(CellRightOf(Text(1106), 75, 0), Text(1221));
+    EXPECT_EQ(CellRightOf(Text(1106), 30, 0), "25KHz");
+    EXPECT_EQ(Find(Text(1751) + " VFO").page, 1);
+    EXPECT_TRUE(env.messages.shown.empty());
+}
+
+TEST_P(EditorReader, FailureOnPageTwoLeavesNoOutputAndNoEditor)
+{
+    AddChannels(4); // six records: two pages
+    env.printer.failAtPage = 2;
+    FrmPrintList form(env.ctx);
+    form.show();
+    Control<QCheckBox>(form, "Check1(0)")->setChecked(true);
+    Control<QPushButton>(form, "Command1")->click();
+    EXPECT_FALSE(form.PrintOK());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(env.printer.documents.empty());
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].text, "Printing failed. Nothing has been printed.");
+    EXPECT_EQ(LiveForms<FrmCHEdit>(), 0);
+
+    // The same job prints once the printer works.
+    env.printer.failAtPage = 0;
+    Control<QPushButton>(form, "Command1")->click();
+    EXPECT_TRUE(form.PrintOK());
+    EXPECT_EQ(env.printer.documents.back().pages, 2);
+}
+
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS(EditorReader);
+
+} // namespace
+} // namespace zt::test
