@@ -139,13 +139,17 @@ TEST_P(FrmOptionTest, PasswordPictures)
         const char* stored;
         std::vector<int> keys;
     };
-    const Case cases[] = {{"", {8, 8, 8}}, {"2", {2, 8, 8}}, {"25", {2, 5, 8}}, {"9", {8, 8, 8}}, {"7a1", {7, 8, 1}}};
+    const Case cases[] = {{"", {8, 8, 8}},    {"2", {2, 8, 8}},       {"25", {2, 5, 8}},
+                          {"9", {8, 8, 8}},   {"7a1", {7, 8, 1}},     {"12345", {1, 2, 3}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         Options().PowerOnPassWord.Set(c.stored);
         FrmOption f(env.ctx);
         EXPECT_EQ(C<QLineEdit>(f, "Text2")->text().toStdString(), c.stored);
         EXPECT_EQ(PictureKeys(f), c.keys);
+        // OK keeps what the box holds, all five characters of a data file included.
+        Ok(f);
+        EXPECT_EQ(Options().PowerOnPassWord.Trim(), c.stored);
     }
 }
 
