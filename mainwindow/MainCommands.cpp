@@ -12,9 +12,12 @@
 #include "Frm2Tone.h"
 #include "FrmComSet.h"
 #include "FrmDTMF.h"
+#include "FrmEMG.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
+#include "FrmOption.h"
 #include "FrmPrintList.h"
+#include "FrmToneTips.h"
 #include "QtText.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -185,8 +188,12 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
 
 void frmMain::MnuViewToneTip_Click()
 {
-    // The roger-beep editor (FrmToneTips) opens here, modal; afterwards the
-    // call-tone and roger-tone columns show the sets as they now are.
+    {
+        FrmToneTips editor(ctx_);
+        ModalRunner().RunModal(editor);
+    }
+    // The editor may have switched sets off: the call-tone and roger-tone columns
+    // show the sets as they now are.
     ReShowCols(std::vector<int>{4, 6}, 0);
 }
 
@@ -203,15 +210,26 @@ void frmMain::MnuView2Tone_Click()
     ModalRunner().RunModal(dialog);
 }
 
+void frmMain::MnuViewSetMode_Click()
+{
+    // The option editor writes the options back itself on OK; no grid shows them.
+    FrmOption editor(ctx_);
+    editor.SetModalRunner(&ModalRunner());
+    ModalRunner().RunModal(editor);
+}
+
 // The editors below open here, modal, once they are part of the program.
-void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}
 void frmMain::mnuTestData_Click() {}
 
-void frmMain::ShowRadioInfoViewer() {}
+void frmMain::ShowRadioInfoViewer()
+{
+    FrmEMG viewer(ctx_);
+    ModalRunner().RunModal(viewer);
+}
 
 // ---- the radio transfers ----
 

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 
 #include "Fakes.h"
@@ -67,6 +68,36 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
     const std::string english = GetLangText(env.ctx, 2001);
     SetLanguage(*env.model, 2);
     EXPECT_NE(GetLangText(env.ctx, 2001), english);
+}
+
+// The option editor's ids, and the forms its round trips rely on: the tone-burst
+// items are four digits of Hz followed by "Hz"; the power-off items a number, a
+// blank and the unit text.
+TEST(LanguageFiles, OptionEditorTextsInBothLanguages)
+{
+    TestEnv env(VhfVariant());
+    std::filesystem::copy(std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language");
+    std::vector<Long> ids = {101, 102, 1701, 1739, 1796, 1797, 5250, 5251, 5300, 5301, 5302, 5303, 5304, 5306};
+    for (const auto& [first, last] : {std::pair<Long, Long>{5100, 5128}, {5200, 5209}, {5309, 5329}, {5332, 5336},
+                                      {5400, 5406}})
+        for (Long id = first; id <= last; ++id) ids.push_back(id);
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+
+    for (Integer lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(*env.model, lang);
+        for (Long id : ids) EXPECT_FALSE(GetLangText(env.ctx, id).empty()) << id;
+        for (Long id = 5315; id <= 5318; ++id) {
+            const std::string t = GetLangText(env.ctx, id);
+            EXPECT_TRUE(t.size() == 6 && std::all_of(t.begin(), t.begin() + 4, isDigit) && t.substr(4) == "Hz") << t;
+        }
+        const std::string unit = GetLangText(env.ctx, 5336);
+        for (Long id = 5333; id <= 5335; ++id) {
+            const std::string t = GetLangText(env.ctx, id);
+            const auto digits = std::find_if_not(t.begin(), t.end(), isDigit) - t.begin();
+            EXPECT_TRUE(digits > 0 && t.substr(digits) == " " + unit) << t;
+        }
+    }
 }
 
 } // namespace
