@@ -5,9 +5,11 @@
 // again on every path, failures included. Nothing of the data set changes.
 #include "ChannelSection.h"
 #include "Context.h"
+#include "OptionSection.h"
 
 namespace zt {
 
 ChannelEditorTexts ReadChannelEditor(Context& ctx);
+OptionEditorTexts ReadOptionEditor(Context& ctx);
 
 } // namespace zt

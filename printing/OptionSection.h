@@ -28,8 +28,14 @@ struct OptionEditorTexts {
 // Loads the option editor hidden and reads what it shows.
 using OptionEditorLoader = std::function<OptionEditorTexts()>;
 
-// The display mode whose list item carries a sub-mode (Combo1(18)).
+// The lists of the rows, in printed order: the display mode (0) first, then one
+// row each; the sub-mode list (18) joins the display mode's row when the display
+// mode shows its item 1. The boxes of the on/off rows.
+inline constexpr int kOptionListsPrinted[] = {0, 1, 2, 3, 5, 8, 9, 10, 11, 12, 14, 16, 17, 19, 20, 21, 22, 23};
+inline constexpr int kOptionDisplayModeList = 0;
+inline constexpr int kOptionDisplaySubModeList = 18;
 inline constexpr int kDisplayModeWithSub = 1;
+inline constexpr int kOptionChecksPrinted[] = {1, 2, 3};
 
 // The section: one page with the header, the editor's caption and 22 rows.
 void Prt_Option(PrintJob& job, const OptionEditorLoader& loadEditor);

@@ -77,29 +77,36 @@ protected:
     bool dialogOpenAfterOk = false;
 };
 
-TEST_P(PrintCommand, PrintsTheTickedSectionsToPdf)
+TEST_P(PrintCommand, PrintsEverySectionToPdf)
 {
     SetLanguage(M(), 2);
     M().RadioDataAll.CommBook[127].Name.Set("BOB");
-    Print({0, 7});
+    M().RadioData().Options.PowerOnMessage.Set("HELLO");
+    Print({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     EXPECT_EQ(runner.shown, std::vector<QString>{"FrmPrintList"});
     EXPECT_FALSE(dialogOpenAfterOk);
     EXPECT_TRUE(f.env.messages.shown.empty());
     ASSERT_TRUE(fs::exists(pdf));
-    EXPECT_NE(Poppler("pdfinfo", pdf).find("Pages:           2\n"), std::string::npos);
+    EXPECT_NE(Poppler("pdfinfo", pdf).find("Pages:           3\n"), std::string::npos);
     const std::string text = Poppler("pdftotext", pdf, {"-layout"});
-    EXPECT_EQ(Count(text, V().name + " 对讲机编程信息"), 2u) << text;
-    EXPECT_EQ(Count(text, "new.dat"), 2u) << text;
-    EXPECT_NE(text.find("信道信息"), std::string::npos) << text;
-    EXPECT_NE(text.find("信道 VFO"), std::string::npos) << text;
+    EXPECT_EQ(Count(text, V().name + " 对讲机编程信息"), 3u) << text;
+    EXPECT_EQ(Count(text, "new.dat"), 3u) << text;
+    // Channels, options and book in this order, one page each; the footers
+    // "- 1 -" ... read back without their blanks.
+    const auto channels = text.find("信道 VFO"), options = text.find("HELLO"), book = text.find("BOB");
+    const auto page1 = text.find("-1-"), page2 = text.find("-2-"), page3 = text.find("-3-");
+    ASSERT_NE(channels, std::string::npos) << text;
+    ASSERT_NE(options, std::string::npos) << text;
+    ASSERT_NE(book, std::string::npos) << text;
+    ASSERT_NE(page3, std::string::npos) << text;
+    EXPECT_LT(channels, page1);
+    EXPECT_LT(page1, options);
+    EXPECT_LT(options, page2);
+    EXPECT_LT(page2, book);
+    EXPECT_LT(book, page3);
+    EXPECT_NE(text.find("功能设置"), std::string::npos) << text;
     EXPECT_NE(text.find("通信簿"), std::string::npos) << text;
-    EXPECT_NE(text.find("BOB"), std::string::npos) << text;
-    // The footers "- 1 -" and "- 2 -" read back without their blanks; the
-    // channel section comes first.
-    EXPECT_EQ(Count(text, "-1-"), 1u) << text;
-    EXPECT_EQ(Count(text, "-2-"), 1u) << text;
-    EXPECT_LT(text.find("信道 VFO"), text.find("-1-"));
-    EXPECT_GT(text.find("通信簿"), text.find("-1-"));
+    EXPECT_EQ(Count(text, "-4-"), 0u);
 }
 
 TEST_P(PrintCommand, APdfInAMissingFolderFails)

@@ -9,6 +9,7 @@
 #include "EditorReaders.h"
 #include "FindControl.h"
 #include "FrmCHEdit.h"
+#include "FrmOption.h"
 #include "FrmPrintList.h"
 #include "LangText.h"
 #include "PrintFixture.h"
@@ -132,6 +133,63 @@ TEST_P(EditorReader, FailureOnPageTwoLeavesNoOutputAndNoEditor)
     Control<QPushButton>(form, "Command1")->click();
     EXPECT_TRUE(form.PrintOK());
     EXPECT_EQ(env.printer.documents.back().pages, 2);
+}
+
+TEST_P(EditorReader, OptionEditorAsItShowsTheOptions)
+{
+    OptionData& o = M().RadioData().Options;
+    o.PowerOnMessage.Set("AB");
+    o.DisplayMode = 1;
+    o.DisplayModeSub = 1;
+    o.DisChannelMenu = 1;
+    o.PowerOnPassWord.Set("86420");
+    o.PowerOnPassWordOn = 1;
+    const auto data = M().RadioDataAll;
+    for (const Integer lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(M(), lang);
+        const OptionEditorTexts t = ReadOptionEditor(env.ctx);
+        EXPECT_EQ(LiveForms<FrmOption>(), 0);
+        EXPECT_EQ(t.Caption, Text(1701));
+        EXPECT_EQ(t.MessageLabel, Text(1739));
+        EXPECT_EQ(t.MessageBoxes, (std::array<std::string, 8>{"A", "B", "", "", "", "", "", ""}));
+        EXPECT_EQ(t.DisplayModeIndex, 1);
+        FrmOption shown(env.ctx);
+        for (int i : kOptionListsPrinted) {
+            EXPECT_EQ(t.Labels[i], Text(5100 + i)) << i;
+            EXPECT_EQ(t.Values[i], Control<ComboBox>(shown, QString("Combo1(%1)").arg(i))->Text()) << i;
+            EXPECT_FALSE(t.Values[i].empty()) << i;
+        }
+        EXPECT_EQ(t.Values[18], Control<ComboBox>(shown, "Combo1(18)")->Text());
+        for (int j : kOptionChecksPrinted) EXPECT_EQ(t.CheckLabels[j], Text(5200 + j)) << j;
+        EXPECT_EQ(t.CheckValues, (std::array<int, 4>{0, 0, 0, 1}));
+    }
+    EXPECT_EQ(M().RadioDataAll, data);
+}
+
+TEST_P(EditorReader, OptionSectionThroughTheRealEditor)
+{
+    OptionData& o = M().RadioData().Options;
+    o.PowerOnMessage.Set("AB");
+    o.DisplayMode = 0;
+    o.PowerOnPassWord.Set("86420");
+    PrintChoices choice{};
+    choice[3] = 1;
+    PrinterDialog dialog;
+    ASSERT_TRUE(PrintAll(env.ctx, dialog, choice, ReportSections(env.ctx)));
+    EXPECT_EQ(LiveForms<FrmOption>(), 0);
+    EXPECT_EQ(Find(Text(1701)).y, 2520);
+    EXPECT_EQ(CellRightOf(Text(1739), 35), "AB      ");
+    EXPECT_EQ(CellRightOf(Text(5201), 55), "OFF");
+    EXPECT_EQ(CellRightOf(Text(5202), 55), "OFF");
+    EXPECT_EQ(CellRightOf(Text(5203), 55), "OFF");
+    int rows = 0;
+    for (const auto& t : env.printer.Printed()) {
+        if (t.x == 1200) ++rows;
+        EXPECT_EQ(t.text.find("86420"), std::string::npos) << t.text; // the password is not printed
+    }
+    EXPECT_EQ(rows, 22);
+    EXPECT_EQ(env.printer.documents.back().pages, 1);
 }
 
 ZT_INSTANTIATE_FOR_BOTH_VARIANTS(EditorReader);

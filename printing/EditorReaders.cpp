@@ -3,6 +3,7 @@
 #include "EditorReaders.h"
 #include "FormReader.h"
 #include "FrmCHEdit.h"
+#include "FrmOption.h"
 #include "QtText.h"
 
 namespace zt {
@@ -24,6 +25,16 @@ std::string Caption(const QAbstractButton* box)
 std::string Caption(const QLabel* label)
 {
     return FromQ(label->text());
+}
+
+// A box's value as the old controls gave it: 0 unticked, 1 ticked, 2 greyed.
+int Value(const QCheckBox* box)
+{
+    switch (box->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
 }
 
 } // namespace
@@ -63,9 +74,40 @@ struct FormReader<FrmCHEdit> {
     }
 };
 
+template <>
+struct FormReader<FrmOption> {
+    static OptionEditorTexts Read(Context& ctx)
+    {
+        // The printer's own instance, never shown; the pointer deletes it on every path.
+        const auto form = std::make_unique<FrmOption>(ctx);
+        const FrmOption& f = *form;
+        OptionEditorTexts t;
+        t.Caption = FromQ(f.windowTitle());
+        t.MessageLabel = Caption(f.Label2);
+        for (int i = 0; i < static_cast<int>(t.MessageBoxes.size()); ++i)
+            t.MessageBoxes[static_cast<std::size_t>(i)] = FromQ(f.Text1[i]->text());
+        for (int i : kOptionListsPrinted) {
+            t.Labels[static_cast<std::size_t>(i)] = Caption(f.Label1[i]);
+            t.Values[static_cast<std::size_t>(i)] = f.Combo1[i]->Text();
+        }
+        t.Values[kOptionDisplaySubModeList] = f.Combo1[kOptionDisplaySubModeList]->Text();
+        t.DisplayModeIndex = f.Combo1[0]->ListIndex();
+        for (int j : kOptionChecksPrinted) {
+            t.CheckLabels[static_cast<std::size_t>(j)] = Caption(f.Check1[j]);
+            t.CheckValues[static_cast<std::size_t>(j)] = Value(f.Check1[j]);
+        }
+        return t;
+    }
+};
+
 ChannelEditorTexts ReadChannelEditor(Context& ctx)
 {
     return FormReader<FrmCHEdit>::Read(ctx);
+}
+
+OptionEditorTexts ReadOptionEditor(Context& ctx)
+{
+    return FormReader<FrmOption>::Read(ctx);
 }
 
 } // namespace zt
