@@ -1,7 +1,5 @@
 #include "PrintDriver.h"
 
-#include <cstdio>
-
 #include "NumberText.h"
 #include "TestData.h"
 
@@ -11,13 +9,16 @@ namespace {
 constexpr double kTitlePoints = 25;
 constexpr double kTextPoints = 10;
 
+std::string Digits(int value, std::string_view mask)
+{
+    return FormatNumber(value, mask).value_or(std::string());
+}
+
 // "yyyy-MM-dd    HH:mm:ss"
 std::string DateTimeText(const DateTime& t)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d    %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
+    return Digits(t.year, "0000") + "-" + Digits(t.month, "00") + "-" + Digits(t.day, "00") + "    " +
+           Digits(t.hour, "00") + ":" + Digits(t.minute, "00") + ":" + Digits(t.second, "00");
 }
 
 float Percent(double size, float p)

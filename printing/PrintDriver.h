@@ -24,7 +24,7 @@ struct PrintFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The two-pair line end of the printer: "\r\n".
+// A line end inside a printed text: the printer ends the line there as after a text.
 inline constexpr const char* kCrLf = "\r\n";
 
 // One text of a row at x p % of the page width.
@@ -43,9 +43,10 @@ public:
     IPrinter& printer;
     Long PrtCurrentY = 0;
 
-    // A text at `p` % of the page; the language index picks two-language texts.
+    // The current point to p % of the page width or height.
     void SetXPercent(float p);
     void SetYPercent(float p);
+    // The language index that picks a two-language text.
     Integer Lang() const { return ctx.model.LangIndex; }
 
     // The text at x p %, ending the line.
