@@ -21,6 +21,13 @@ const Long kIds[] = {
     8001,
 };
 
+// The ids of the scan, alert and communication-book editors.
+const Long kScanAlertBookIds[] = {
+    1800, 1801, 1802, 1803, 2400, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410, 2413, 2420, 2421,
+    2422, 2423, 2430, 2431, 2432, 2433, 2434, 2435, 2436, 2600, 2602, 2603, 2604, 2605, 2606, 2607, 2608,
+    2609, 2610, 2611, 2612, 2613, 2614, 2615, 2630, 2631, 2632, 2633, 2634, 2635, 2636, 3007,
+};
+
 TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
 {
     TestEnv env(VhfVariant());
@@ -33,6 +40,10 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
         SetLanguage(*env.model, lang);
         ASSERT_TRUE(std::filesystem::exists(LangFilePathOf(env.ctx)));
         for (Long id : kIds) {
+            SCOPED_TRACE(id);
+            EXPECT_FALSE(GetLangText(env.ctx, id).empty());
+        }
+        for (Long id : kScanAlertBookIds) {
             SCOPED_TRACE(id);
             EXPECT_FALSE(GetLangText(env.ctx, id).empty());
         }
