@@ -8,9 +8,13 @@
 #include <QUrl>
 #include <array>
 
+#include "FrmAlert.h"
 #include "FrmComSet.h"
+#include "FrmCommuBook.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
+#include "FrmScan.h"
+#include "FrmTestData.h"
 #include "QtText.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -179,12 +183,34 @@ void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
-void frmMain::MnuCommBook_Click() {}
-void frmMain::mnuTestData_Click() {}
 
 void frmMain::ShowRadioInfoViewer() {}
+
+// The scan, alert and book editors and the test data dialog; no grid shows
+// their data, so nothing is redrawn afterwards.
+void frmMain::MnuViewScan_Click()
+{
+    FrmScan dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuViewAlert_Click()
+{
+    FrmAlert dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuCommBook_Click()
+{
+    FrmCommuBook dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::mnuTestData_Click()
+{
+    FrmTestData dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
 
 // ---- the radio transfers ----
 
