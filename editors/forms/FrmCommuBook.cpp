@@ -6,6 +6,7 @@
 #include "CommBook.h"
 #include "CommBookFile.h"
 #include "FlexGrid.h"
+#include "DataFile.h"
 #include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
@@ -162,17 +163,11 @@ void FrmCommuBook::SaveBookCell(Integer row, Integer col)
     MSFlexGrid1->SetTextMatrix(row, col, FromLatin1Bytes(BookCellText(e, col)));
 }
 
-void FrmCommuBook::ShowFileError()
-{
-    const Model& m = ctx_.model;
-    ctx_.Messages().Show(InLang(m.Texts.MsgFileError, m.LangIndex), MsgButtons::Ok);
-}
-
 void FrmCommuBook::FreLoadBookFile()
 {
     Model& m = ctx_.model;
     if (!ReadCommBookFile(m.BookFileName, m.CommBookEdit)) {
-        ShowFileError();
+        ShowFileError(ctx_);
         return;
     }
     // The editor belonged to the book as it was: its text must not land in the new one.
@@ -185,7 +180,7 @@ void FrmCommuBook::FreLoadBookFile()
 void FrmCommuBook::FreSaveBookFile()
 {
     SaveBookCell(CurBookEditRow, CurBookEditCol);
-    if (!WriteCommBookFile(ctx_.model.BookFileName, ctx_.model.CommBookEdit)) ShowFileError();
+    if (!WriteCommBookFile(ctx_.model.BookFileName, ctx_.model.CommBookEdit)) ShowFileError(ctx_);
 }
 
 void FrmCommuBook::CommandInput_Click()

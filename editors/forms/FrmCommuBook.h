@@ -54,7 +54,6 @@ private:
     void MSFlexGrid1_Click();
     // Stores the editor's text into the entry of that grid cell and shows it there.
     void SaveBookCell(Integer row, Integer col);
-    void ShowFileError();
 
     Context& ctx_;
     bool loaded_ = false;

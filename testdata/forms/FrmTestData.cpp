@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "DataFile.h"
 #include "FormBuilder.h"
 #include "FormText.h"
 #include "KeyFilter.h"
@@ -153,12 +154,6 @@ void FrmTestData::Text1_Change(int Index)
     if (shown != box->text()) box->setText(shown);
 }
 
-void FrmTestData::ShowFileError()
-{
-    const Model& m = ctx_.model;
-    ctx_.Messages().Show(InLang(m.Texts.MsgFileError, m.LangIndex), MsgButtons::Ok);
-}
-
 void FrmTestData::Command1_Click(int Index)
 {
     Model& m = ctx_.model;
@@ -169,7 +164,7 @@ void FrmTestData::Command1_Click(int Index)
         if (!chosen || chosen->empty()) return;
         // A file that gives no values leaves the working copy and the boxes as they are.
         if (!LoadTestDataFile(m, *chosen, values_)) {
-            ShowFileError();
+            ShowFileError(ctx_);
             return;
         }
         ShowTestData();
@@ -177,7 +172,7 @@ void FrmTestData::Command1_Click(int Index)
         const auto chosen = dialogs.SaveFile({}, filter, m.TestDataFileName);
         if (!chosen || chosen->empty()) return;
         ReadTestDataText();
-        if (!SaveTestDataFile(m, *chosen, values_)) ShowFileError();
+        if (!SaveTestDataFile(m, *chosen, values_)) ShowFileError(ctx_);
     }
 }
 

@@ -34,7 +34,6 @@ public:
 private:
     void Form_Load();
     void Text1_Change(int Index);
-    void ShowFileError();
 
     Context& ctx_;
     TestValues values_{}; // the working copy
