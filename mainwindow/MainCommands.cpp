@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <array>
 
+#include "Frm5Tone.h"
 #include "FrmComSet.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
@@ -178,7 +179,12 @@ void frmMain::mnuFilePrint_Click() {}
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click()
+{
+    // The dialog's OK redraws the main window itself.
+    Frm5Tone dialog(ctx_, ModalRunner());
+    ModalRunner().RunModal(dialog);
+}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}

@@ -21,12 +21,14 @@ Byte ToneLenOfText(std::string_view ms)
 
 } // namespace
 
-CellEntry CellEntryOf(int row, int col, int curRow, int curCol, std::string_view typeCell, std::string_view codeCell)
+bool EnterCellIgnored(int row, int col, int curRow, int curCol, std::string_view typeCell)
 {
-    if (row == curRow && col == curCol) return CellEntry::Nothing;
-    if (col == kColCode && !typeCell.empty()) return CellEntry::Nothing;
-    if (col > kColCode && codeCell.empty() && typeCell != kPttIdType) return CellEntry::CommitOnly;
-    return CellEntry::Edit;
+    return (row == curRow && col == curCol) || (col == kColCode && !typeCell.empty());
+}
+
+bool CellOffersEditor(int col, std::string_view typeCell, std::string_view codeCell)
+{
+    return col <= kColCode || !codeCell.empty() || typeCell == kPttIdType;
 }
 
 int NextCodeRow(int row)

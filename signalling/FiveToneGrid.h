@@ -20,16 +20,16 @@ inline constexpr int kColStandard = 3;
 inline constexpr int kColToneLen = 4;
 inline constexpr int kColName = 5;
 
-// What entering the cell (row, col) does, with (curRow, curCol) the cell the
-// floating editors belong to and the texts of the entered row's type and code cells.
-enum class CellEntry {
-    Nothing,    // the cell is the one under edit, or the code cell of a special call
-    CommitOnly, // the cell left behind is committed; a row without a code offers no
-                // editor past its code, and the cell under edit stays as it was
-    Edit,       // the cell left behind is committed, then (row, col) is under edit
-                // (columns 2 to 5 open their editor, column 1 none)
-};
-CellEntry CellEntryOf(int row, int col, int curRow, int curCol, std::string_view typeCell, std::string_view codeCell);
+// Entering the cell (row, col) does nothing when it is the cell the floating
+// editors belong to (curRow, curCol) or the code cell of a special call (its
+// type cell is not empty): special calls are composed or reset, not typed.
+bool EnterCellIgnored(int row, int col, int curRow, int curCol, std::string_view typeCell);
+
+// Whether an entered cell gets its editor (no editor for column 1), with the
+// row's code cell as it is once the cell left behind has been committed: a row
+// without a code offers none past its code, except a PTT-ID call (whose code
+// cell is empty).
+bool CellOffersEditor(int col, std::string_view typeCell, std::string_view codeCell);
 
 // The row after row; the first after the last.
 int NextCodeRow(int row);

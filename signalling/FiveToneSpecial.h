@@ -26,7 +26,7 @@ struct SpecialCallInput {
     std::string aniId{};     // the called ID of an ANI call
     char aniDigit = 'D';   // the ANI function digit "0" to "F"
     std::string ownId{};     // the own ID as the editor shows it
-    std::string messageLabel{}; // stands between the called ID and the message in the grid
+    std::string messageLabel{}; // display text between the called ID and the message in the grid
 };
 
 struct SpecialCall {
@@ -36,7 +36,7 @@ struct SpecialCall {
     // Targets PttBegin and PttEnd: the text of the PTT-ID code box.
     std::string pttCode;
     // Target CodeList: the entry's stored code and length (the entry is then in
-    // use) and the text of the row's code cell.
+    // use) and the text of the row's code cell (display text).
     std::string entryCode;
     int entryCodeLen = 0;
     std::string codeCell;

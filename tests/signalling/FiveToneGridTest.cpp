@@ -16,23 +16,25 @@ TEST(FiveToneGrid, WhatEnteringACellDoes)
         int row, col, curRow, curCol;
         const char* type;
         const char* code;
-        CellEntry expected;
+        bool ignored;
+        bool editor;
     };
     const Case cases[] = {
-        {"the cell under edit", 3, 2, 3, 2, "", "123", CellEntry::Nothing},
-        {"code cell of a plain row", 3, 2, 1, 4, "", "123", CellEntry::Edit},
-        {"code cell of an empty row", 3, 2, 1, 4, "", "", CellEntry::Edit},
-        {"code cell of a special row", 3, 2, 1, 4, "ANI", "12345D", CellEntry::Nothing},
-        {"standard of a row without code", 3, 3, 1, 2, "", "", CellEntry::CommitOnly},
-        {"name of a row without code", 3, 5, 1, 2, "", "", CellEntry::CommitOnly},
-        {"standard of a PTT-ID row", 3, 3, 1, 2, "PTTID", "", CellEntry::Edit},
-        {"tone length of a plain row", 3, 4, 3, 3, "", "1E2", CellEntry::Edit},
-        {"type column, by the program", 4, 1, 3, 5, "", "", CellEntry::Edit},
-        {"same row, other column", 3, 4, 3, 2, "", "9", CellEntry::Edit},
+        {"the cell under edit", 3, 2, 3, 2, "", "123", true, true},
+        {"code cell of a plain row", 3, 2, 1, 4, "", "123", false, true},
+        {"code cell of an empty row", 3, 2, 1, 4, "", "", false, true},
+        {"code cell of a special row", 3, 2, 1, 4, "ANI", "12345D", true, true},
+        {"standard of a row without code", 3, 3, 1, 2, "", "", false, false},
+        {"name of a row without code", 3, 5, 1, 2, "", "", false, false},
+        {"standard of a PTT-ID row", 3, 3, 1, 2, "PTTID", "", false, true},
+        {"standard of a message row", 3, 3, 1, 2, "MsgCall", "12345 AB", false, true},
+        {"tone length of a plain row", 3, 4, 3, 3, "", "1E2", false, true},
+        {"type column, by the program", 4, 1, 3, 5, "", "", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CellEntryOf(c.row, c.col, c.curRow, c.curCol, c.type, c.code), c.expected);
+        EXPECT_EQ(EnterCellIgnored(c.row, c.col, c.curRow, c.curCol, c.type), c.ignored);
+        EXPECT_EQ(CellOffersEditor(c.col, c.type, c.code), c.editor);
     }
     EXPECT_EQ(NextCodeRow(7), 8);
     EXPECT_EQ(NextCodeRow(99), 100);
