@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ChannelList.h"
 #include "FiveToneCode.h"
@@ -586,7 +587,7 @@ void Frm5Tone::SaveInfoCode(int rID)
 
 void Frm5Tone::ShowInfoCode()
 {
-    const TInfoCode& c = Edit().InfoCode[Combo6->ListIndex() + 1];
+    const TInfoCode& c = Edit().InfoCode[std::max(Combo6->ListIndex(), 0) + 1];
     Combo7[0]->SetListIndex(ShownDecodeFunction(c.Func)); // restricts the responses
     Combo7[1]->SetListIndex(ShownDecodeResponse(c.Func, c.Response));
     Text5->setText(FromLatin1Bytes(InfoCodeText(c)));
