@@ -136,10 +136,10 @@ void InitMessageTexts(Model& m)
 {
     BuiltinTexts& t = m.Texts;
     t.MsgProgressCaption = {};
-    t.MsgProgressCaption[1 * 6 + 1] = "Read data from radio";
-    t.MsgProgressCaption[1 * 6 + 2] = "Write data to radio";
-    t.MsgProgressCaption[2 * 6 + 1] = "从对讲机读取数据";
-    t.MsgProgressCaption[2 * 6 + 2] = "向对讲机写入数据";
+    t.MsgProgressCaption[1 * 6 + kCommModeRead] = "Read data from radio";
+    t.MsgProgressCaption[1 * 6 + kCommModeWrite] = "Write data to radio";
+    t.MsgProgressCaption[2 * 6 + kCommModeRead] = "从对讲机读取数据";
+    t.MsgProgressCaption[2 * 6 + kCommModeWrite] = "向对讲机写入数据";
     t.MsgCompletion = {"", "Completion percentage:", "完成进度:"};
     t.MsgReadConfirm = {"", "Read data from radio.\r\nDo you wish continue?", "从对讲机读取数据。\r\n是否继续？"};
     t.MsgWriteConfirm = {"", "Write data to radio.\r\nDo you wish continue?", "向对讲机写入数据。\r\n是否继续？"};

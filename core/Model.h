@@ -16,6 +16,20 @@ inline constexpr std::size_t kCommDataSize = 0x5C00;   // radio 0x0000 to 0x5BFF
 inline constexpr std::size_t kEmgCommDataSize = 0x100; // radio 0x7A00 to 0x7AFF
 inline constexpr std::size_t kTestCommDataSize = 0x20; // radio 0x7FC0 to 0x7FDF
 
+// Transfer modes (CommMode): what the transfer under way does.
+inline constexpr Long kCommModeIdle = 0;
+inline constexpr Long kCommModeRead = 1;     // the configuration from the radio
+inline constexpr Long kCommModeWrite = 2;    // the configuration to the radio
+inline constexpr Long kCommModeIdentify = 3; // the identification area from the radio
+
+// Steps of the exchange (CommStep): the request last sent.
+inline constexpr Integer kCommStepIdle = 0;
+inline constexpr Integer kCommStepProgram = 1;    // "PROGRAM"
+inline constexpr Integer kCommStepIdentify = 2;   // the identify request
+inline constexpr Integer kCommStepBlocks = 3;     // the password block or the data blocks
+inline constexpr Integer kCommStepRestartEnd = 45; // "END" before starting again from program mode
+inline constexpr Integer kCommStepFinalEnd = 69;   // the last "END" of the transfer
+
 // The radio's identification record.
 struct RadioInfoRecord {
     Integer Band = 0;
@@ -63,9 +77,9 @@ struct Model {
     std::vector<Byte> EmgCommData = std::vector<Byte>(kEmgCommDataSize, 0);
     std::vector<Byte> TestCommData = std::vector<Byte>(kTestCommDataSize, 0);
     bool WriteOK = false;
-    Long CommMode = 0; // 0 idle, 1 read, 2 write, 3 identification read
+    Long CommMode = kCommModeIdle;
     // State of the transfer under way and the frame layer's send state.
-    Integer CommStep = 0;
+    Integer CommStep = kCommStepIdle;
     Long CommAddr = 0;
     Long CommEndAddr = 0;
     Integer LastPercent = 0;

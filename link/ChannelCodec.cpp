@@ -2,32 +2,64 @@
 
 #include <array>
 
+#include "ImageFields.h"
+
 namespace zt {
 
 using namespace codec;
 
 namespace {
 
-constexpr int kFreqDigits = 8;
+// The channel slot, byte by byte. Spare1 and Spare3 stand for bit 8 of the two
+// DCS codes and Spare2 for the unused bit 7 of byte 9: the decoder fills them
+// from the slot, the encoder sets them from the codes first (SlotCopy).
+constexpr BitForm kRadioDirection{[](int d) { return d > 0 ? 3 - d : 0; }, [](int d) { return d > 0 ? 3 - d : 0; }};
+constexpr BitForm kPowerRead{nullptr, [](int p) { return p == 3 ? 2 : p; }};
 
-// The last eight digits of a frequency code into four packed-decimal bytes,
-// least significant pair first ("14512500" gives 00 25 51 14).
-void PackFrequency(const std::string& code, Byte* out, const char* what)
+template <class F, RecordOf<ChannelRecord> R>
+void SlotFields(F& f, R& r)
 {
-    const std::string s = code.substr(code.size() - kFreqDigits);
-    for (int j = 0; j < 4; ++j) out[j] = HexPair(s[6 - 2 * j], s[7 - 2 * j], what);
+    f.ReceiveFrequency(0, r.RxFreq);
+    f.TransmitFrequency(4, r.TxFreq, r.RxFreq);
+    f.Value(8, r.CallTone, "CallTone");
+    f.Packed(9, Bit(0, 1, r.TxInhibit, "TxInhibit"), Bit(1, 1, r.Reverse, "Reverse"), Bit(2, 2, r.Bandwidth, "Bandwidth"),
+             Bit(4, 1, r.TxDcsInvert, "TxDcsInvert"), Bit(5, 1, r.Spare1, "TxDcs"),
+             Bit(6, 1, r.PttIdDecode, "PttIdDecode"), Bit(7, 1, r.Spare2, "Spare2"));
+    // The data set keeps 0 off, 1 "-", 2 "+"; the slot keeps 0 off, 1 "+", 2 "-".
+    f.Packed(10, Bit(0, 2, r.OffsetDir, "OffsetDir", kRadioDirection), Bit(2, 2, r.Power, "Power", kPowerRead),
+             Bit(4, 1, r.RxDcsInvert, "RxDcsInvert"), Bit(5, 1, r.Spare3, "RxDcs"), Bit(6, 1, r.Compander, "Compander"),
+             Bit(7, 1, r.Talkaround, "Talkaround"));
+    f.Packed(11, Bit(0, 2, r.TxToneType, "TxToneType"), Bit(2, 2, r.RxToneType, "RxToneType"),
+             Bit(4, 4, r.DtmfNo, "DtmfNo"));
+    f.Value(12, r.TxCtcss, "TxCtcss");
+    f.Value(13, r.RxCtcss, "RxCtcss");
+    f.LowByte(14, r.TxDcs, r.Spare1);
+    f.LowByte(15, r.RxDcs, r.Spare3);
+    f.BigEndian(16, 3, r.Offset, "Offset");
+    f.Value(19, r.TwoToneNo, "TwoToneNo");
+    f.Value(20, r.FiveToneNo, "FiveToneNo");
+    // The fixed field holds at most seven characters, so the name always fits.
+    f.Text(21, 7, r.Name, TextEnd::OneNul);
+    f.Value(28, r.BusyLock, "BusyLock");
+    f.Packed(29, Bit(0, 4, r.DtmfPttId, "DtmfPttId"), Bit(4, 4, r.FiveTonePttId, "FiveTonePttId"));
+    f.Value(30, r.SqlMode, "SqlMode");
+    f.Value(31, r.RogerTone, "RogerTone");
 }
 
-// Four packed bytes back into eight digits, most significant pair first.
-std::string UnpackFrequency(const Byte* in)
+// The record as the encoder writes it: the DCS high bits from the codes, bit 7
+// of byte 9 clear.
+ChannelRecord SlotCopy(const ChannelRecord& record)
 {
-    return HexByte(in[3]) + HexByte(in[2]) + HexByte(in[1]) + HexByte(in[0]);
+    ChannelRecord r = record;
+    r.Spare1 = static_cast<Integer>(Bits(r.TxDcs, 9, "TxDcs") >> 8);
+    r.Spare2 = 0;
+    r.Spare3 = static_cast<Integer>(Bits(r.RxDcs, 9, "RxDcs") >> 8);
+    return r;
 }
 
-void CheckSlot(const Model& m, Long address)
+bool SlotInside(const Model& m, Long address)
 {
-    if (address < 0 || address + kChannelSlotSize > static_cast<Long>(m.CommData.size()))
-        throw EncodeError("channel slot outside the image");
+    return address >= 0 && address + kChannelSlotSize <= static_cast<Long>(m.CommData.size());
 }
 
 } // namespace
@@ -59,123 +91,30 @@ Long ChannelSlotAddress(int chNo)
     return -1;
 }
 
-void SetCommChannel(Model& m, const ChannelRecord& r, Long address)
+void SetCommChannel(Model& m, const ChannelRecord& record, Long address)
 {
-    CheckSlot(m, address);
+    if (!SlotInside(m, address)) throw EncodeError("channel slot outside the image");
+    const ChannelRecord r = SlotCopy(record);
     std::array<Byte, kChannelSlotSize> b{};
-
-    std::string rx = r.RxFreq.Trim();
-    if (rx.empty()) rx = "FFFFFFFF";
-    while (rx.size() < 9) rx.insert(rx.begin(), '0');
-    PackFrequency(rx, &b[0], "receive frequency");
-    PackFrequency(r.TxFreq.Raw(), &b[4], "transmit frequency");
-
-    b[8] = ToByte(r.CallTone, "CallTone");
-
-    const int txDcs = Bits(r.TxDcs, 9, "TxDcs");
-    const int rxDcs = Bits(r.RxDcs, 9, "RxDcs");
-    b[9] = static_cast<Byte>(Bits(r.TxInhibit, 1, "TxInhibit") | Bits(r.Reverse, 1, "Reverse") << 1 |
-                             Bits(r.Bandwidth, 2, "Bandwidth") << 2 | Bits(r.TxDcsInvert, 1, "TxDcsInvert") << 4 |
-                             (txDcs >> 8) << 5 | Bits(r.PttIdDecode, 1, "PttIdDecode") << 6);
-
-    // The data set keeps 0 off, 1 "-", 2 "+"; the slot keeps 0 off, 1 "+", 2 "-".
-    const int dir = Bits(r.OffsetDir > 0 ? 3 - r.OffsetDir : 0, 2, "OffsetDir");
-    b[10] = static_cast<Byte>(dir | Bits(r.Power, 2, "Power") << 2 | Bits(r.RxDcsInvert, 1, "RxDcsInvert") << 4 |
-                              (rxDcs >> 8) << 5 | Bits(r.Compander, 1, "Compander") << 6 |
-                              Bits(r.Talkaround, 1, "Talkaround") << 7);
-    b[11] = static_cast<Byte>(Bits(r.TxToneType, 2, "TxToneType") | Bits(r.RxToneType, 2, "RxToneType") << 2 |
-                              Bits(r.DtmfNo, 4, "DtmfNo") << 4);
-    b[12] = ToByte(r.TxCtcss, "TxCtcss");
-    b[13] = ToByte(r.RxCtcss, "RxCtcss");
-    b[14] = static_cast<Byte>(txDcs & 0xFF);
-    b[15] = static_cast<Byte>(rxDcs & 0xFF);
-
-    const int offset = Bits(r.Offset, 24, "Offset");
-    b[16] = static_cast<Byte>(offset >> 16);
-    b[17] = static_cast<Byte>((offset >> 8) & 0xFF);
-    b[18] = static_cast<Byte>(offset & 0xFF);
-    b[19] = ToByte(r.TwoToneNo, "TwoToneNo");
-    b[20] = ToByte(r.FiveToneNo, "FiveToneNo");
-
-    // The fixed field holds at most seven characters, so the name always fits.
-    const std::string name = r.Name.Trim();
-    for (int i = 0; i < 7; ++i)
-        b[21 + i] = i < static_cast<int>(name.size()) ? CharToRadioCode(name.substr(i, 1)) : kRadioBlankCode;
-
-    b[28] = ToByte(r.BusyLock, "BusyLock");
-    b[29] = static_cast<Byte>(Bits(r.DtmfPttId, 4, "DtmfPttId") | Bits(r.FiveTonePttId, 4, "FiveTonePttId") << 4);
-    b[30] = ToByte(r.SqlMode, "SqlMode");
-    b[31] = ToByte(r.RogerTone, "RogerTone");
-
+    ImageWriter w(b.data());
+    SlotFields(w, r);
     std::copy(b.begin(), b.end(), m.CommData.begin() + address);
 }
 
 void GetCommChannel(const Model& m, ChannelRecord& record, Long address)
 {
-    if (address < 0 || address + kChannelSlotSize > static_cast<Long>(m.CommData.size())) {
+    if (!SlotInside(m, address)) {
         record.Used = 0;
         return;
     }
     ChannelRecord r = record;
-    const Byte* b = m.CommData.data() + address;
-
-    std::string rx = UnpackFrequency(b);
-    if (!AllDigits(rx)) rx = "FFFFFFFF";
-    if (rx == "FFFFFFFF") {
-        r.Used = 0;
-        record = r;
+    ImageReader rd(m.CommData.data() + address);
+    SlotFields(rd, r);
+    if (rd.NoReceiveFrequency()) {
+        // Nothing of the slot is taken; only Used changes.
+        record.Used = 0;
         return;
     }
-    r.RxFreq.Set("0" + rx);
-    const std::string tx = UnpackFrequency(b + 4);
-    if (AllDigits(tx))
-        r.TxFreq.Set("0" + tx);
-    else
-        r.TxFreq = r.RxFreq; // no valid transmit frequency: transmit on the receive one
-
-    r.CallTone = b[8];
-
-    r.TxInhibit = Bit(b[9], 0);
-    r.Reverse = Bit(b[9], 1);
-    r.Bandwidth = (b[9] >> 2) & 3;
-    r.TxDcsInvert = Bit(b[9], 4);
-    r.Spare1 = Bit(b[9], 5);
-    r.PttIdDecode = Bit(b[9], 6);
-    r.Spare2 = Bit(b[9], 7);
-
-    const int dir = b[10] & 3;
-    r.OffsetDir = static_cast<Integer>(dir == 1 ? 2 : dir == 2 ? 1 : 0);
-    const int power = (b[10] >> 2) & 3;
-    r.Power = static_cast<Integer>(power == 3 ? 2 : power);
-    r.RxDcsInvert = Bit(b[10], 4);
-    r.Spare3 = Bit(b[10], 5);
-    r.Compander = Bit(b[10], 6);
-    r.Talkaround = Bit(b[10], 7);
-
-    r.TxToneType = b[11] & 3;
-    r.RxToneType = (b[11] >> 2) & 3;
-    r.DtmfNo = b[11] >> 4;
-
-    r.TxCtcss = b[12];
-    r.RxCtcss = b[13];
-    r.TxDcs = static_cast<Integer>(256 * r.Spare1 + b[14]);
-    r.RxDcs = static_cast<Integer>(256 * r.Spare3 + b[15]);
-
-    r.Offset = 65536 * b[16] + 256 * b[17] + b[18];
-    r.TwoToneNo = b[19];
-    r.FiveToneNo = b[20];
-
-    std::string name;
-    for (int i = 21; i <= 27; ++i) name += RadioCodeToChar(b[i]);
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    r.Name.SetWithNul(name);
-
-    r.BusyLock = b[28];
-    r.DtmfPttId = b[29] & 15;
-    r.FiveTonePttId = b[29] >> 4;
-    r.SqlMode = b[30];
-    r.RogerTone = b[31];
-
     record = r;
 }
 
@@ -188,10 +127,8 @@ void SetCommChannels(Model& m)
         const Long address = ChannelSlotAddress(r.ChNo);
         if (address < 0) throw EncodeError("channel number outside 1 to 513");
         if (r.ChNo != kVfoChannelNo) {
-            const int i = r.ChNo - 1;
-            const Byte bit = static_cast<Byte>(1 << (i % 8));
-            if (Bits(r.Used, 1, "Used")) m.CommData[kUsedBitmapAddress + i / 8] |= bit;
-            if (Bits(r.ScanAdd, 1, "ScanAdd")) m.CommData[kScanBitmapAddress + i / 8] |= bit;
+            SetBitmapBit(m.CommData, kUsedBitmapAddress, r.ChNo - 1, r.Used, "Used");
+            SetBitmapBit(m.CommData, kScanBitmapAddress, r.ChNo - 1, r.ScanAdd, "ScanAdd");
         }
         SetCommChannel(m, r, address);
     }
@@ -212,8 +149,8 @@ void GetCommChannels(Model& m)
             r.ScanAdd = 0;
         } else {
             address = i * kChannelSlotSize;
-            r.Used = static_cast<Integer>(Bit(m.CommData[kUsedBitmapAddress + i / 8], i % 8));
-            r.ScanAdd = static_cast<Integer>(Bit(m.CommData[kScanBitmapAddress + i / 8], i % 8));
+            r.Used = static_cast<Integer>(BitmapBit(m.CommData, kUsedBitmapAddress, i));
+            r.ScanAdd = static_cast<Integer>(BitmapBit(m.CommData, kScanBitmapAddress, i));
         }
         if (r.Used != 1) continue;
         GetCommChannel(m, r, address);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Records.h"
 #include "SharedText.h"
@@ -54,6 +55,18 @@ inline bool AllDigits(std::string_view s)
 }
 
 inline int Bit(Byte b, int n) { return (b >> n) & 1; }
+
+// The bitmaps of the channels and the FM presets: entry i is bit (i mod 8) of
+// the byte first + i / 8. Setting adds the flag (0 or 1) to what the image holds.
+inline void SetBitmapBit(std::vector<Byte>& image, Long first, int i, long long flag, const char* what)
+{
+    if (Bits(flag, 1, what)) image[static_cast<std::size_t>(first + i / 8)] |= static_cast<Byte>(1 << (i % 8));
+}
+
+inline int BitmapBit(const std::vector<Byte>& image, Long first, int i)
+{
+    return Bit(image[static_cast<std::size_t>(first + i / 8)], i % 8);
+}
 
 } // namespace codec
 } // namespace zt

@@ -84,7 +84,7 @@ void Exchange::Attach()
 {
     if (ISerialLink* link = ctx_.platform.serialLink) {
         link->SetReplyHandler([this](const SerialBytes& reply) { MSComm1_OnComm(reply); });
-        link->SetErrorHandler([this](SerialError e) { OnSerialError(e); });
+        link->SetErrorHandler(nullptr);
     }
     if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler([this] { WaitTimer_Timer(); });
     attached_ = true;
@@ -115,7 +115,7 @@ bool Exchange::BeginTransfer(Long mode)
         DialogScope scope(dialogDepth_); // StartComm may report the port
         started = StartComm(ctx_);
     }
-    if (!started) m.CommMode = 0;
+    if (!started) m.CommMode = kCommModeIdle;
     return started;
 }
 
@@ -128,14 +128,14 @@ void Exchange::AbandonTransfer()
     StopTimer();
     CloseCommPort(ctx_);
     CloseLog(ctx_);
-    m.CommStep = 0;
-    m.CommMode = 0;
+    m.CommStep = kCommStepIdle;
+    m.CommMode = kCommModeIdle;
 }
 
 void Exchange::ProgressFormLoaded()
 {
     const Long mode = ctx_.model.CommMode;
-    if (mode == 1 || mode == 2) SendProgramCommand();
+    if (mode == kCommModeRead || mode == kCommModeWrite) SendProgramCommand();
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -165,8 +165,8 @@ void Exchange::StopTimer()
 Long Exchange::FailureText(Long mode) const
 {
     switch (mode) {
-    case 1: return kTextReadFailed;
-    case 2: return kTextWriteFailed;
+    case kCommModeRead: return kTextReadFailed;
+    case kCommModeWrite: return kTextWriteFailed;
     default: return kTextIdentFailed;
     }
 }
@@ -185,7 +185,7 @@ bool Exchange::SendProgramCommand()
 {
     Model& m = ctx_.model;
     m.LastPercent = 0;
-    m.CommStep = 1;
+    m.CommStep = kCommStepProgram;
     return Send(kProgramPayload, kProgramReplyLength, Pending::Program);
 }
 
@@ -208,20 +208,20 @@ bool Exchange::SendEndCommand()
 
 bool Exchange::SendEndAndFinish()
 {
-    ctx_.model.CommStep = 69;
+    ctx_.model.CommStep = kCommStepFinalEnd;
     return SendEndCommand();
 }
 
 bool Exchange::SendEndAndRestart()
 {
-    ctx_.model.CommStep = 45;
+    ctx_.model.CommStep = kCommStepRestartEnd;
     return SendEndCommand();
 }
 
 bool Exchange::PastLastBlock()
 {
     Model& m = ctx_.model;
-    if (m.IsTestMode == 1 && m.CommMode != 3) {
+    if (m.IsTestMode == 1 && m.CommMode != kCommModeIdentify) {
         if (m.CommAddr > m.CommEndAddr && m.CommAddr < kTestAreaFirst) m.CommAddr = kTestAreaFirst;
         else if (m.CommAddr > kTestAreaLast) return true;
         return false;
@@ -271,7 +271,7 @@ bool Exchange::SendReadRequest()
         m.CommAddr = NextTransferAddress(m, 0);
     }
     if (PastLastBlock()) return SendEndAndFinish();
-    if (m.CommMode != 3 && m.Plan.PlanMode == kPlanRead) StepProgress();
+    if (m.CommMode != kCommModeIdentify && m.Plan.PlanMode == kPlanRead) StepProgress();
     return SendBlockRead();
 }
 
@@ -294,26 +294,27 @@ void Exchange::NextCommStep()
 {
     Model& m = ctx_.model;
     StopTimer();
+    const bool configuration = m.CommMode == kCommModeRead || m.CommMode == kCommModeWrite;
     switch (m.CommStep) {
-    case 1:
-        m.CommStep = 2;
-        if ((m.CommMode == 1 || m.CommMode == 2) && windows_.ProgressLoaded()) windows_.SetProgressValue(0);
+    case kCommStepProgram:
+        m.CommStep = kCommStepIdentify;
+        if (configuration && windows_.ProgressLoaded()) windows_.SetProgressValue(0);
         SendIdentifyCommand();
         break;
-    case 2:
-        m.CommStep = 3;
-        if (m.CommMode == 1 || m.CommMode == 2) SendPasswordRead();
+    case kCommStepIdentify:
+        m.CommStep = kCommStepBlocks;
+        if (configuration) SendPasswordRead();
         else SendReadRequest();
         break;
-    case 3:
-        if (m.CommMode == 2) SendWriteBlock();
+    case kCommStepBlocks:
+        if (m.CommMode == kCommModeWrite) SendWriteBlock();
         else SendReadRequest();
         break;
-    case 45:
-        m.CommStep = 1;
+    case kCommStepRestartEnd:
+        m.CommStep = kCommStepProgram;
         SendProgramCommand();
         break;
-    case 69: EndComm(true); break;
+    case kCommStepFinalEnd: EndComm(true); break;
     default: break;
     }
 }
@@ -330,7 +331,7 @@ bool Exchange::CheckRadioModel(const IdentifyReply& id)
     } else {
         Ask(InLang(m.Texts.MsgVersionWrong, m.LangIndex));
     }
-    if (m.CommMode == 2 && m.RadioBand != m.DataBand) {
+    if (m.CommMode == kCommModeWrite && m.RadioBand != m.DataBand) {
         Ask(InLang(m.Texts.MsgBandError, m.LangIndex));
         return false;
     }
@@ -385,15 +386,15 @@ void Exchange::EndComm(bool success)
     CloseLog(ctx_);
     // The transfer is over before its closing message: nothing that arrives
     // while the message is open belongs to it.
-    m.CommStep = 0;
-    m.CommMode = 0;
+    m.CommStep = kCommStepIdle;
+    m.CommMode = kCommModeIdle;
 
     if (!success) {
         Ask(GetLangText(ctx_, FailureText(mode)));
         return;
     }
     switch (mode) {
-    case 1:
+    case kCommModeRead:
         // Only a read that has all its blocks reaches the data set.
         ApplyRadioBand(m);
         GetCommData(ctx_);
@@ -403,8 +404,8 @@ void Exchange::EndComm(bool success)
         if (ctx_.view) ctx_.view->ShowListByData();
         Ask(GetLangText(ctx_, kTextReadDone));
         break;
-    case 2: Ask(GetLangText(ctx_, kTextWriteDone)); break;
-    case 3:
+    case kCommModeWrite: Ask(GetLangText(ctx_, kTextWriteDone)); break;
+    case kCommModeIdentify:
         ParseRadioInfo(m);
         RunDialog([this] { windows_.ShowRadioInfo(); });
         break;
@@ -421,7 +422,7 @@ void Exchange::MSComm1_OnComm(const SerialBytes& reply)
     // bytes outside a transfer.
     if (dialogDepth_ > 0) return;
     Model& m = ctx_.model;
-    if (m.CommMode == 0 || m.CommStep == 0) return;
+    if (m.CommMode == kCommModeIdle || m.CommStep == kCommStepIdle) return;
 
     if (IsExpectedFrame(m, reply)) {
         switch (pending_) {
@@ -452,7 +453,7 @@ void Exchange::MSComm1_OnComm(const SerialBytes& reply)
             if (IsPasswordReply(m, reply)) PasswordStep(reply);
             break;
         case Pending::Block:
-            if (m.CommMode != 2 && IsReadReply(m, reply)) {
+            if (m.CommMode != kCommModeWrite && IsReadReply(m, reply)) {
                 StoreReadBlock(reply);
                 NextCommStep();
             }
@@ -461,7 +462,7 @@ void Exchange::MSComm1_OnComm(const SerialBytes& reply)
         }
         return;
     }
-    const bool ackExpected = pending_ == Pending::End || (pending_ == Pending::Block && m.CommMode == 2);
+    const bool ackExpected = pending_ == Pending::End || (pending_ == Pending::Block && m.CommMode == kCommModeWrite);
     if (ackExpected && IsAckByte(reply)) NextCommStep();
 }
 
@@ -492,7 +493,7 @@ void Exchange::WaitTimer_Timer()
     if (dialogDepth_ > 0) return;
     Model& m = ctx_.model;
     StopTimer();
-    if (m.CommMode == 0 || m.CommStep == 0) return;
+    if (m.CommMode == kCommModeIdle || m.CommStep == kCommStepIdle) return;
     if (m.SendCount < 2) {
         DialogScope scope(dialogDepth_);
         ResendFrame(ctx_);
@@ -507,9 +508,9 @@ void Exchange::NoReply()
     const unsigned transfer = transfer_;
     const Long mode = m.CommMode;
     switch (m.CommStep) {
-    case 1:
-    case 2:
-    case 3: {
+    case kCommStepProgram:
+    case kCommStepIdentify:
+    case kCommStepBlocks: {
         CloseCommPort(ctx_);
         // A block that stays unanswered is the first one after the restart.
         if (pending_ == Pending::Block) repeatBlock_ = true;
@@ -527,7 +528,7 @@ void Exchange::NoReply()
         if (!SendEndAndRestart()) EndComm(false);
         break;
     }
-    case 45: {
+    case kCommStepRestartEnd: {
         const MsgAnswer a = Ask(GetLangText(ctx_, kTextNoReplyRetry), MsgButtons::RetryCancel);
         if (!StillCurrent(transfer, mode)) return;
         if (a != MsgAnswer::Retry) {
@@ -537,15 +538,9 @@ void Exchange::NoReply()
         if (!SendEndAndRestart()) EndComm(false);
         break;
     }
-    case 69: EndComm(true); break;
+    case kCommStepFinalEnd: EndComm(true); break;
     default: break;
     }
-}
-
-void Exchange::OnSerialError(SerialError error)
-{
-    DialogScope scope(dialogDepth_);
-    zt::OnSerialError(ctx_, error);
 }
 
 } // namespace zt

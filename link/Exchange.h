@@ -93,8 +93,11 @@ public:
     Context& Ctx() { return ctx_; }
     ITransferWindows& Windows() { return windows_; }
 
-    // Connects the serial link's reply and error handlers and the reply timer's
-    // tick to this exchange; the destructor disconnects them.
+    // Connects the serial link's replies and the reply timer's tick to this
+    // exchange; the destructor disconnects them. The link's error events are
+    // not taken: a port that fails or goes away while a transfer runs is
+    // closed by the link, the request stays unanswered, and the resends (each
+    // reporting the port) and the question to retry follow from the timer.
     void Attach();
     void Detach();
 
@@ -111,7 +114,6 @@ public:
     // ---- events ----
     void MSComm1_OnComm(const SerialBytes& reply);
     void WaitTimer_Timer();
-    void OnSerialError(SerialError error);
 
     // ---- requests ----
     bool SendProgramCommand();

@@ -92,22 +92,22 @@ bool StartComm(Context& ctx)
 {
     Model& m = ctx.model;
     switch (m.CommMode) {
-    case 1:
+    case kCommModeRead:
         m.CommEndAddr = 0x5BF0;
         m.CommAddr = -m.ReadBlockSize;
         break;
-    case 2:
+    case kCommModeWrite:
         m.CommEndAddr = 0x5BF0;
         m.CommAddr = -m.WriteBlockSize;
         break;
-    case 3:
+    case kCommModeIdentify:
         m.CommEndAddr = 0x7AFF;
         m.CommAddr = 0x7A00 - m.ReadBlockSize;
         break;
     default: return false;
     }
     if (ctx.platform.replyTimer) ctx.platform.replyTimer->Stop();
-    m.CommStep = 0;
+    m.CommStep = kCommStepIdle;
     CloseCommPort(ctx);
     if (!OpenLog(ctx)) {
         ShowPortError(ctx);
@@ -158,13 +158,6 @@ bool ResendFrame(Context& ctx)
 {
     ++ctx.model.SendCount;
     return SendFrame(ctx, {}, ctx.model.RecvLength, true);
-}
-
-void OnSerialError(Context& ctx, SerialError error)
-{
-    if (error == SerialError::None) return;
-    CloseCommPort(ctx);
-    if (ctx.model.CommMode != 0) ShowPortError(ctx);
 }
 
 } // namespace zt

@@ -63,9 +63,4 @@ bool SendFrame(Context& ctx, const FrameBytes& payload, int recvLength, bool res
 // Counts one more resend and sends the last frame again.
 bool ResendFrame(Context& ctx);
 
-// For the serial link's error handler: a port that fails or vanishes while a
-// transfer runs is reported with text 2002 (the link has already closed it).
-// The reply timer is left as it is, so the transfer goes on to its time-out.
-void OnSerialError(Context& ctx, SerialError error);
-
 } // namespace zt

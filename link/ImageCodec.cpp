@@ -1,11 +1,11 @@
 #include "ImageCodec.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "Band.h"
-#include "ChannelCodec.h"
-#include "CodecSupport.h"
-#include "NumberText.h"
+#include "ImageFields.h"
 #include "TestCodec.h"
 
 namespace zt {
@@ -15,101 +15,111 @@ using namespace codec;
 namespace {
 
 constexpr int kFmPresets = 99; // list entries 0 to 98; entry 99 is the FM VFO
-constexpr Byte kPasswordEnd = 8;
 
-void Fail(Context& ctx, const char* message)
+// Runs one encoder of the image. A value without a form in the image clears
+// WriteOK and shows a message that names the routine.
+template <class Encode>
+bool EncodeOrReport(Context& ctx, const char* routine, Encode&& encode)
 {
-    ctx.model.WriteOK = false;
-    ctx.Messages().Show(message, MsgButtons::Ok);
+    try {
+        encode();
+        return true;
+    } catch (const EncodeError&) {
+        ctx.model.WriteOK = false;
+        ctx.Messages().Show(routine, MsgButtons::Ok);
+        return false;
+    }
 }
 
 Long RogerBeepSetAddress(int s) { return kRogerBeepAddress + ((s - 1) / 2) * 64 + ((s - 1) % 2) * 30; }
 
 Long FmSlotAddress(int k) { return k < kFmPresets ? kFmSlotAddress + 4 * k : kFmVfoSlotAddress; }
 
-// TBST is kept in Hz and travels in tens of Hz, halves to the even neighbour.
-Byte TbstByte(Integer tbst)
-{
-    const auto tenth = ToInt16(tbst / 10.0);
-    if (!tenth) throw EncodeError("TBST");
-    return ToByte(*tenth, "TBST");
-}
+// The options and the power-on message, by image address, in the order the
+// encoder writes them: a value that fails leaves the bytes after it unwritten.
+constexpr BitForm kBit0Read{nullptr, [](int v) { return v & 1; }};
 
-void EncodeOptions(Model& m)
+template <class F, RecordOf<OptionData> R>
+void OptionFields(F& f, R& o)
 {
-    const OptionData& o = m.RadioData().Options;
-    auto& d = m.CommData;
-
-    const std::string message = o.PowerOnMessage.Trim();
-    for (int i = 0; i < 8; ++i)
-        d[kPowerOnMessageAddress + i] =
-            i < static_cast<int>(message.size()) ? CharToRadioCode(message.substr(i, 1)) : kRadioBlankCode;
+    f.Text(kPowerOnMessageAddress, 8, o.PowerOnMessage, TextEnd::Blanks);
 
     const Long a = kOptionAddress;
-    d[a + 0x00] = ToByte(o.KeyBeep, "KeyBeep");
-    d[a + 0x01] = ToByte(o.TOT, "TOT");
-    d[a + 0x02] = ToByte(o.AutoPowerOff, "AutoPowerOff");
-    d[a + 0x03] = ToByte(o.SqlLevel, "SqlLevel");
-    d[a + 0x04] = ToByte(o.SpeakerVol, "SpeakerVol");
-    d[a + 0x05] = ToByte(o.PowerOnPassWordOn, "PowerOnPassWordOn");
-    d[a + 0x06] = ToByte(o.ScanMode, "ScanMode");
-    d[a + 0x07] = ToByte(o.Contrast, "Contrast");
-    d[a + 0x08] = ToByte(o.DisplayColor, "DisplayColor");
-    d[a + 0x09] = TbstByte(o.TBST);
-    d[a + 0x0A] = ToByte(o.DisplayMode, "DisplayMode");
-    d[a + 0x0B] = ToByte(o.SqlKeyFun, "SqlKeyFun");
-    d[a + 0x0C] = ToByte(o.PowerOnMode, "PowerOnMode");
-    d[a + 0x0D] = 0;
-    d[a + 0x0E] = 0;
-    d[a + 0x0F] = ToByte(o.MicVol, "MicVol");
-    d[a + 0x10] = ToByte(o.EarVol, "EarVol");
-    d[a + 0x11] = ToByte(o.BackLight, "BackLight");
-
-    // The password's key values; 8 marks the end.
-    const std::string pw = o.PowerOnPassWord.Trim();
-    for (int i = 0; i < 3; ++i) {
-        if (i >= static_cast<int>(pw.size())) {
-            d[a + 0x12 + i] = kPasswordEnd;
-            continue;
-        }
-        if (pw[i] < '0' || pw[i] > '9') throw EncodeError("password character");
-        d[a + 0x12 + i] = static_cast<Byte>(pw[i] - '0');
-    }
-
-    d[a + 0x17] = ToByte(o.RadioMonitor, "RadioMonitor");
-    d[a + 0x18] = ToByte(o.StepFre, "StepFre");
-    d[a + 0x19] = ToByte(o.TailFre, "TailFre");
-    d[a + 0x1A] = ToByte(o.TailMode, "TailMode");
-    d[a + 0x1B] = static_cast<Byte>(Bits(o.DisChannelMenu, 1, "DisChannelMenu") |
-                                    Bits(o.DisplayModeSub, 1, "DisplayModeSub") << 1 |
-                                    Bits(o.RealTimeSave, 1, "RealTimeSave") << 2 |
-                                    Bits(o.DisSetFunction, 1, "DisSetFunction") << 3 | Bits(o.DisInit, 1, "DisInit") << 4);
+    f.Value(a + 0x00, o.KeyBeep, "KeyBeep");
+    f.Value(a + 0x01, o.TOT, "TOT");
+    f.Value(a + 0x02, o.AutoPowerOff, "AutoPowerOff");
+    f.Value(a + 0x03, o.SqlLevel, "SqlLevel");
+    f.Value(a + 0x04, o.SpeakerVol, "SpeakerVol");
+    f.Value(a + 0x05, o.PowerOnPassWordOn, "PowerOnPassWordOn");
+    f.Value(a + 0x06, o.ScanMode, "ScanMode");
+    f.Value(a + 0x07, o.Contrast, "Contrast");
+    f.Value(a + 0x08, o.DisplayColor, "DisplayColor");
+    f.Tenths(a + 0x09, o.TBST, "TBST"); // kept in Hz, travels in tens of Hz
+    f.Value(a + 0x0A, o.DisplayMode, "DisplayMode");
+    f.Value(a + 0x0B, o.SqlKeyFun, "SqlKeyFun");
+    f.Value(a + 0x0C, o.PowerOnMode, "PowerOnMode");
+    f.Zero(a + 0x0D, 2);
+    f.Value(a + 0x0F, o.MicVol, "MicVol");
+    f.Value(a + 0x10, o.EarVol, "EarVol");
+    f.Value(a + 0x11, o.BackLight, "BackLight");
+    f.Digits(a + 0x12, 3, o.PowerOnPassWord, "password"); // the password's key values
+    f.Packed(a + 0x17, Bit(0, 8, o.RadioMonitor, "RadioMonitor", kBit0Read));
+    f.Value(a + 0x18, o.StepFre, "StepFre");
+    f.Value(a + 0x19, o.TailFre, "TailFre");
+    f.Value(a + 0x1A, o.TailMode, "TailMode");
+    f.Packed(a + 0x1B, Bit(0, 1, o.DisChannelMenu, "DisChannelMenu"), Bit(1, 1, o.DisplayModeSub, "DisplayModeSub"),
+             Bit(2, 1, o.RealTimeSave, "RealTimeSave"), Bit(3, 1, o.DisSetFunction, "DisSetFunction"),
+             Bit(4, 1, o.DisInit, "DisInit"));
 
     const Long b = kOption2Address;
-    const int memChannel = Bits(o.MemChannel, 16, "MemChannel");
-    d[b + 0] = static_cast<Byte>(memChannel & 0xFF);
-    d[b + 1] = static_cast<Byte>(memChannel >> 8);
-    d[b + 2] = 0;
-    d[b + 3] = 0;
-    d[b + 4] = static_cast<Byte>(Bits(o.VfoMr, 1, "VfoMr") | Bits(o.RadioVfoMr, 1, "RadioVfoMr") << 1 |
-                                 Bits(o.UseRadio, 1, "UseRadio") << 2);
-    d[b + 5] = ToByte(o.RadioMemChannel, "RadioMemChannel");
+    f.Word(b + 0, o.MemChannel, "MemChannel"); // above 32767 it does not fit: the old value stays
+    f.Zero(b + 2, 2);
+    f.Packed(b + 4, Bit(0, 1, o.VfoMr, "VfoMr"), Bit(1, 1, o.RadioVfoMr, "RadioVfoMr"),
+             Bit(2, 1, o.UseRadio, "UseRadio"));
+    f.Value(b + 5, o.RadioMemChannel, "RadioMemChannel");
+}
+
+// One roger-beep set, 30 bytes.
+template <class F, RecordOf<RBToneSet> R>
+void RogerBeepFields(F& f, R& set)
+{
+    f.Value(0, set.RecycleTimes, "RecycleTimes");
+    f.Value(1, set.InterTime, "InterTime");
+    for (int t = 1; t <= 14; ++t) {
+        f.Value(1 + t, set.Tone[t].Freq, "roger-beep tone");
+        f.Value(15 + t, set.Tone[t].ToneLong, "roger-beep tone length");
+    }
+}
+
+// The scan block: these fields of ScanInfo, one byte each from offset 0.
+constexpr Byte ScanData::*kScanBlock[] = {
+    &ScanData::ScanMode,    &ScanData::PriorityMode, &ScanData::Prio1Group1,   &ScanData::Prio2Group1,
+    &ScanData::Prio1Group2, &ScanData::Prio2Group2,  &ScanData::Prio1Group3,   &ScanData::Prio2Group3,
+    &ScanData::RevertCh,    &ScanData::LookBackA,    &ScanData::LookBackB,     &ScanData::RxResumeDelay,
+    &ScanData::TxResumeDelay,
+};
+
+template <class F, RecordOf<ScanData> R>
+void ScanFields(F& f, R& s)
+{
+    for (std::size_t i = 0; i < std::size(kScanBlock); ++i) f.Value(static_cast<Long>(i), s.*kScanBlock[i], "scan");
+}
+
+// One FM preset slot, 4 bytes; byte 3 is not written.
+template <class F, RecordOf<FmPreset> R>
+void FmSlotFields(F& f, R& p)
+{
+    f.FmFrequency(0, p.Freq);
 }
 
 void EncodeRogerBeep(Model& m, const RogerBeepSets& sets)
 {
     for (int s = 1; s <= 8; ++s) {
-        const RBToneSet& set = sets[s];
-        const Long a = RogerBeepSetAddress(s);
         // The whole set is checked before any of its bytes is written.
         std::array<Byte, 30> b{};
-        b[0] = ToByte(set.RecycleTimes, "RecycleTimes");
-        b[1] = ToByte(set.InterTime, "InterTime");
-        for (int t = 1; t <= 14; ++t) {
-            b[1 + t] = ToByte(set.Tone[t].Freq, "roger-beep tone");
-            b[15 + t] = ToByte(set.Tone[t].ToneLong, "roger-beep tone length");
-        }
-        std::copy(b.begin(), b.end(), m.CommData.begin() + a);
+        ImageWriter w(b.data());
+        RogerBeepFields(w, sets[s]);
+        std::copy(b.begin(), b.end(), m.CommData.begin() + RogerBeepSetAddress(s));
     }
 }
 
@@ -134,20 +144,11 @@ void SetCommFmPresets(Model& m)
     for (int k = 0; k <= kFmPresets; ++k) {
         const FmPreset p = m.FmList()[k];
         if (k < kFmPresets) {
-            const Byte bit = static_cast<Byte>(1 << (k % 8));
-            if (Bits(p.Used, 1, "FM Used")) m.CommData[kFmUsedBitmapAddress + k / 8] |= bit;
-            if (Bits(p.Flag, 1, "FM Flag")) m.CommData[kFmFlagBitmapAddress + k / 8] |= bit;
+            SetBitmapBit(m.CommData, kFmUsedBitmapAddress, k, p.Used, "FM Used");
+            SetBitmapBit(m.CommData, kFmFlagBitmapAddress, k, p.Flag, "FM Flag");
         }
-        std::string s = p.Freq.Trim();
-        if (s.empty()) s = "FFFFFFFF";
-        while (s.size() < 8) s.insert(s.begin(), '0');
-        const Long a = FmSlotAddress(k);
-        const Byte b0 = HexPair(s[4], s[5], "FM frequency");
-        const Byte b1 = HexPair(s[2], s[3], "FM frequency");
-        const Byte b2 = HexPair(s[0], s[1], "FM frequency");
-        m.CommData[a] = b0;
-        m.CommData[a + 1] = b1;
-        m.CommData[a + 2] = b2;
+        ImageWriter w(m.CommData.data() + FmSlotAddress(k));
+        FmSlotFields(w, p);
     }
 }
 
@@ -155,11 +156,10 @@ void GetCommFmPresets(const Variant& v, Model& m)
 {
     for (int k = 0; k <= kFmPresets; ++k) {
         FmPreset p = m.FmList()[k];
-        const Long a = FmSlotAddress(k);
         int used = 1, flag = 1;
         if (k < kFmPresets) {
-            used = Bit(m.CommData[kFmUsedBitmapAddress + k / 8], k % 8);
-            flag = Bit(m.CommData[kFmFlagBitmapAddress + k / 8], k % 8);
+            used = BitmapBit(m.CommData, kFmUsedBitmapAddress, k);
+            flag = BitmapBit(m.CommData, kFmFlagBitmapAddress, k);
         }
         if (v.fmPresetsByUsedBit && used == 0) {
             // The radio marks the preset unused: keep the frequency the data set held.
@@ -169,10 +169,9 @@ void GetCommFmPresets(const Variant& v, Model& m)
             continue;
         }
         p.Flag = static_cast<Integer>(flag);
-        std::string freq = HexByte(m.CommData[a + 2]) + HexByte(m.CommData[a + 1]) + HexByte(m.CommData[a]) + "00";
-        if (!AllDigits(freq)) freq = "FFFFFFFF";
-        p.Freq.Set(freq);
-        if (freq != "FFFFFFFF" && used == 1) {
+        ImageReader rd(m.CommData.data() + FmSlotAddress(k));
+        FmSlotFields(rd, p);
+        if (p.Freq.Raw() != "FFFFFFFF" && used == 1) {
             p.Used = 1;
         } else {
             p.Used = 0;
@@ -185,14 +184,10 @@ void GetCommFmPresets(const Variant& v, Model& m)
 
 bool SetCommDataByFrequency(Context& ctx)
 {
-    try {
+    return EncodeOrReport(ctx, "SetCommDataByFrequencyError", [&] {
         SetCommChannels(ctx.model);
         SetCommFmPresets(ctx.model);
-        return true;
-    } catch (const EncodeError&) {
-        Fail(ctx, "SetCommDataByFrequencyError");
-        return false;
-    }
+    });
 }
 
 void GetCommDataByFrequency(Context& ctx)
@@ -203,65 +198,16 @@ void GetCommDataByFrequency(Context& ctx)
 
 bool SetCommDataByOption(Context& ctx)
 {
-    try {
-        EncodeOptions(ctx.model);
-        return true;
-    } catch (const EncodeError&) {
-        Fail(ctx, "SetCommDataByOptionError");
-        return false;
-    }
+    return EncodeOrReport(ctx, "SetCommDataByOptionError", [&] {
+        ImageWriter w(ctx.model.CommData.data());
+        OptionFields(w, std::as_const(ctx.model.RadioData().Options));
+    });
 }
 
 void GetCommDataByOption(Model& m)
 {
-    OptionData& o = m.RadioData().Options;
-    const auto& d = m.CommData;
-
-    std::string message;
-    for (int i = 0; i < 8; ++i) message += RadioCodeToChar(d[kPowerOnMessageAddress + i]);
-    while (!message.empty() && message.back() == ' ') message.pop_back();
-    o.PowerOnMessage.Set(message);
-
-    const Long a = kOptionAddress;
-    o.KeyBeep = d[a + 0x00];
-    o.TOT = d[a + 0x01];
-    o.AutoPowerOff = d[a + 0x02];
-    o.SqlLevel = d[a + 0x03];
-    o.SpeakerVol = d[a + 0x04];
-    o.PowerOnPassWordOn = d[a + 0x05];
-    o.ScanMode = d[a + 0x06];
-    o.Contrast = d[a + 0x07];
-    o.DisplayColor = d[a + 0x08];
-    o.TBST = static_cast<Integer>(10 * d[a + 0x09]);
-    o.DisplayMode = d[a + 0x0A];
-    o.SqlKeyFun = d[a + 0x0B];
-    o.PowerOnMode = d[a + 0x0C];
-    o.MicVol = d[a + 0x0F];
-    o.EarVol = d[a + 0x10];
-    o.BackLight = d[a + 0x11];
-
-    std::string pw;
-    for (int i = 0; i < 3 && d[a + 0x12 + i] < kPasswordEnd; ++i) pw += static_cast<char>('0' + d[a + 0x12 + i]);
-    o.PowerOnPassWord.Set(pw);
-
-    o.RadioMonitor = static_cast<Integer>(Bit(d[a + 0x17], 0));
-    o.StepFre = d[a + 0x18];
-    o.TailFre = d[a + 0x19];
-    o.TailMode = d[a + 0x1A];
-    const Byte flags = d[a + 0x1B];
-    o.DisChannelMenu = static_cast<Integer>(Bit(flags, 0));
-    o.DisplayModeSub = static_cast<Integer>(Bit(flags, 1));
-    o.RealTimeSave = static_cast<Integer>(Bit(flags, 2));
-    o.DisSetFunction = static_cast<Integer>(Bit(flags, 3));
-    o.DisInit = static_cast<Integer>(Bit(flags, 4));
-
-    const Long b = kOption2Address;
-    // A channel number above 32767 does not fit the field: keep the old one.
-    if (d[b + 1] < 0x80) o.MemChannel = static_cast<Integer>(256 * d[b + 1] + d[b]);
-    o.VfoMr = static_cast<Integer>(Bit(d[b + 4], 0));
-    o.RadioVfoMr = static_cast<Integer>(Bit(d[b + 4], 1));
-    o.UseRadio = static_cast<Integer>(Bit(d[b + 4], 2));
-    o.RadioMemChannel = d[b + 5];
+    ImageReader rd(m.CommData.data());
+    OptionFields(rd, m.RadioData().Options);
 }
 
 bool SetCommOption(Context& ctx) { return SetCommDataByOption(ctx); }
@@ -270,55 +216,29 @@ void GetCommOption(Model& m) { GetCommDataByOption(m); }
 
 bool SetCommDataByToneTips(Context& ctx, const RogerBeepSets& sets)
 {
-    try {
-        EncodeRogerBeep(ctx.model, sets);
-        return true;
-    } catch (const EncodeError&) {
-        Fail(ctx, "SetCommDataByToneTipsError");
-        return false;
-    }
+    return EncodeOrReport(ctx, "SetCommDataByToneTipsError", [&] { EncodeRogerBeep(ctx.model, sets); });
 }
 
 void GetCommDataByToneTips(const Model& m, RogerBeepSets& sets)
 {
     for (int s = 1; s <= 8; ++s) {
-        RBToneSet& set = sets[s];
-        const Byte* b = m.CommData.data() + RogerBeepSetAddress(s);
-        set.RecycleTimes = b[0];
-        set.InterTime = b[1];
-        for (int t = 1; t <= 14; ++t) {
-            set.Tone[t].Freq = b[1 + t];
-            set.Tone[t].ToneLong = b[15 + t];
-        }
+        ImageReader rd(m.CommData.data() + RogerBeepSetAddress(s));
+        RogerBeepFields(rd, sets[s]);
     }
 }
 
 void SetCommBakData(Model& m)
 {
-    const ScanData& s = m.RadioData().ScanInfo;
-    const Byte fields[] = {s.ScanMode,    s.PriorityMode, s.Prio1Group1,   s.Prio2Group1,  s.Prio1Group2,
-                           s.Prio2Group2, s.Prio1Group3,  s.Prio2Group3,   s.RevertCh,     s.LookBackA,
-                           s.LookBackB,   s.RxResumeDelay, s.TxResumeDelay};
-    std::copy(std::begin(fields), std::end(fields), m.CommData.begin() + kScanBlockAddress);
+    ImageWriter w(m.CommData.data() + kScanBlockAddress);
+    ScanFields(w, std::as_const(m.RadioData().ScanInfo));
 }
 
 void GetCommBakData(Model& m)
 {
-    const Byte* b = m.CommData.data() + kScanBlockAddress;
+    // The five bytes outside the block become zero.
     ScanData s;
-    s.ScanMode = b[0];
-    s.PriorityMode = b[1];
-    s.Prio1Group1 = b[2];
-    s.Prio2Group1 = b[3];
-    s.Prio1Group2 = b[4];
-    s.Prio2Group2 = b[5];
-    s.Prio1Group3 = b[6];
-    s.Prio2Group3 = b[7];
-    s.RevertCh = b[8];
-    s.LookBackA = b[9];
-    s.LookBackB = b[10];
-    s.RxResumeDelay = b[11];
-    s.TxResumeDelay = b[12];
+    ImageReader rd(m.CommData.data() + kScanBlockAddress);
+    ScanFields(rd, s);
     m.RadioData().ScanInfo = s;
 }
 

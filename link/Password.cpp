@@ -14,10 +14,10 @@ bool SendPasswordRead(Context& ctx)
 
 bool IsPasswordReply(const Model& m, const FrameBytes& reply)
 {
-    if (m.CommMode == 3 || reply.size() != 27 || reply[2] != 0x57) return false;
+    if (m.CommMode == kCommModeIdentify || reply.size() != 27 || reply[2] != 0x57) return false;
     const Long address = reply[3] * 256 + reply[4];
     return address == kPasswordBlockAddress && reply.size() == static_cast<std::size_t>(reply[5]) + 11 &&
-           reply[22] == kAckByte && m.CommStep == 3;
+           reply[22] == kAckByte && m.CommStep == kCommStepBlocks;
 }
 
 std::string RadioPasswordOf(const FrameBytes& reply)

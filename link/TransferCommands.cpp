@@ -24,7 +24,7 @@ void ReadRadioCommand(Exchange& exchange)
         // Cancel does not stop the read: it goes on without saving, as No does.
         if (a == MsgAnswer::Yes) exchange.RunDialog([&] { exchange.Windows().SaveDataSet(); });
     }
-    if (!exchange.BeginTransfer(1)) return;
+    if (!exchange.BeginTransfer(kCommModeRead)) return;
     const MsgAnswer a =
         exchange.Ask(InLang(m.Texts.MsgReadConfirm, m.LangIndex), MsgButtons::OkCancel, MsgIcon::Question);
     if (a != MsgAnswer::Ok) {
@@ -44,7 +44,7 @@ void WriteRadioCommand(Exchange& exchange)
         exchange.Ask(kMsgOneChannelReserved);
         return;
     }
-    if (!exchange.BeginTransfer(2)) return;
+    if (!exchange.BeginTransfer(kCommModeWrite)) return;
     const MsgAnswer a =
         exchange.Ask(InLang(m.Texts.MsgWriteConfirm, m.LangIndex), MsgButtons::OkCancel, MsgIcon::Question);
     if (a != MsgAnswer::Ok) {
@@ -67,7 +67,7 @@ void WriteRadioCommand(Exchange& exchange)
 void ReadIdentificationCommand(Exchange& exchange)
 {
     Model& m = exchange.Ctx().model;
-    if (!exchange.BeginTransfer(3)) return;
+    if (!exchange.BeginTransfer(kCommModeIdentify)) return;
     m.Plan.PlanMode = kPlanNone;
     exchange.SendProgramCommand();
 }

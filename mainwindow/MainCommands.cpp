@@ -8,8 +8,11 @@
 #include <QUrl>
 #include <array>
 
+#include "FrmCHEdit.h"
+#include "Frm2Tone.h"
 #include "Frm5Tone.h"
 #include "FrmComSet.h"
+#include "FrmDTMF.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
 #include "QtText.h"
@@ -83,6 +86,13 @@ void frmMain::MnuSetInit_Click()
 void frmMain::mnuEditCH_Click()
 {
     MSFlexGrid1_DblClick(0);
+}
+
+void frmMain::ShowChannelEditor()
+{
+    // On OK the editor stores the channel and redraws its row itself.
+    FrmCHEdit editor(ctx_);
+    ModalRunner().RunModal(editor);
 }
 
 void frmMain::MnuEMg_Click()
@@ -173,18 +183,29 @@ void frmMain::MnuViewToneTip_Click()
     ReShowCols(std::vector<int>{4, 6}, 0);
 }
 
-// The editors below open here, modal, once they are part of the program.
-void frmMain::ShowChannelEditor() {}
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
+void frmMain::MnuViewDTMF_Click()
+{
+    FrmDTMF dialog(ctx_, &ModalRunner());
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuView2Tone_Click()
+{
+    // The dialog's OK redraws the main window itself.
+    Frm2Tone dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
 void frmMain::MnuView5Tone_Click()
 {
     // The dialog's OK redraws the main window itself.
     Frm5Tone dialog(ctx_, ModalRunner());
     ModalRunner().RunModal(dialog);
 }
+
+// The editors below open here, modal, once they are part of the program.
+void frmMain::mnuFilePrint_Click() {}
+void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}

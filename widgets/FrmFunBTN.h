@@ -14,12 +14,11 @@ class FrmFunBTN final : public QDialog {
 public:
     explicit FrmFunBTN(Context& ctx, QWidget* parent = nullptr);
 
-    ControlArray<PictureBox> Picture1{"Picture1"};
-
     void Picture1_Click(int Index);
 
 private:
     Context& ctx_;
+    ControlArray<PictureBox> Picture1{"Picture1"};
 };
 
 } // namespace zt

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <filesystem>
 
 #include "Fakes.h"
 
@@ -28,7 +29,10 @@ TEST_P(Deliverable, StartsAndStaysUpOffscreen)
     p.waitForFinished(5000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, Deliverable, ::testing::Values(ZT_VHF_EXE, ZT_UHF_EXE));
+// Each case by the deliverable's name, the file name of its program.
+INSTANTIATE_TEST_SUITE_P(Both, Deliverable, ::testing::Values(ZT_VHF_EXE, ZT_UHF_EXE), [](const auto& info) {
+    return std::filesystem::path(info.param).filename().string();
+});
 
 } // namespace
 } // namespace zt::test

@@ -2,10 +2,7 @@
 // template, must neither crash nor change the data set when it is refused; an
 // accepted data file must be written back unchanged but for the stamped header.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 
 #include "ChannelList.h"
 #include "FuzzSupport.h"
@@ -13,23 +10,12 @@
 namespace fs = std::filesystem;
 using namespace zt;
 
-#define FUZZ_ASSERT(cond)                                                          \
-    do {                                                                           \
-        if (!(cond)) {                                                             \
-            std::fprintf(stderr, "%s:%d: assertion failed: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                          \
-        }                                                                          \
-    } while (0)
-
 namespace {
 
 struct Fixture {
     Fixture()
     {
-        char pattern[] = "/tmp/zt-datafile-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) std::abort();
-        folder = made;
+        folder = scratch.path();
         input = folder / "input.dat";
         output = folder / "output.dat";
         fuzz::FuzzEnv env(VhfVariant(), folder);
@@ -39,12 +25,7 @@ struct Fixture {
         ctx.model.FileIsUntitled = -1;
         baseline = std::move(env.model);
     }
-    ~Fixture()
-    {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
+    fuzz::ScratchFolder scratch{"datafile"};
     fs::path folder, input, output;
     std::unique_ptr<Model> baseline; // the data set every input starts from
 };

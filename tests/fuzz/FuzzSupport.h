@@ -1,6 +1,6 @@
 #pragma once
-// What the data-file fuzz target and its seed generator share: a context with
-// nothing but a program folder and silent, counting message boxes.
+// What the fuzz targets of the data model and their seed generator share: a
+// context with nothing but a program folder and silent, counting message boxes.
 #include <memory>
 #include <random>
 #include <string>
@@ -8,6 +8,7 @@
 #include "Band.h"
 #include "Context.h"
 #include "DataFile.h"
+#include "FuzzCheck.h"
 
 namespace zt::fuzz {
 

@@ -175,7 +175,13 @@ TEST(ChannelSlot, SlotBytesIntoFields)
 
 TEST(ChannelSlot, SlotWithoutReceiveFrequencyOnlyClearsUsed)
 {
-    for (const Bytes& rx : {Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{0x00, 0x25, 0x5A, 0x14}, Bytes{0x00, 0x00, 0x00, 0xF0}}) {
+    const std::vector<std::pair<std::string, Bytes>> cases = {
+        {"erased", {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"a digit that is not decimal", {0x00, 0x25, 0x5A, 0x14}},
+        {"not decimal in the highest pair", {0x00, 0x00, 0x00, 0xF0}},
+    };
+    for (const auto& [name, rx] : cases) {
+        SCOPED_TRACE(name);
         TestEnv env(VhfVariant());
         for (int i = 0; i < 4; ++i) env.model->CommData[i] = static_cast<Byte>(rx[i]);
         env.model->CommData[8] = 5;

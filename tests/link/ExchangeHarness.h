@@ -1,6 +1,7 @@
 #pragma once
 // The transfer exchange on the fake serial link and the fake reply timer, with
-// a small in-process radio that answers every request the exchange writes.
+// the radio in process (the simulator's protocol) answering every request the
+// exchange writes.
 // Run() plays the radio and the clock: it answers the oldest unanswered
 // request, or, when there is none, lets the reply timer tick.
 #include <deque>
@@ -10,113 +11,41 @@
 #include <vector>
 
 #include "Band.h"
+#include "CodecFixture.h"
 #include "DataFile.h"
 #include "Defaults.h"
 #include "Exchange.h"
-#include "ImageCodec.h"
-#include "Fakes.h"
 #include "LangText.h"
-#include "Startup.h"
+#include "LinkFixture.h"
+#include "RadioProtocol.h"
+#include "TransferCommands.h"
 #include "TransferPlanner.h"
 #include "VariantParam.h"
 
 namespace zt::test {
 
-// The radio's side of the protocol, in process.
-struct MiniRadio {
-    struct Request {
-        std::string kind; // program, identify, read, write, end, bad
-        Long address = -1;
-        SerialBytes frame;
-    };
-
-    std::vector<Byte> mem = std::vector<Byte>(0x8000, 0);
-    std::string model = "ZTVHF";
-    Byte band = 1;
-    SerialBytes version = {'V', '1', '0', '0'};
-    bool programMode = false;
+// The radio in process: the simulator's protocol fed with the frames the fake
+// link was given, with a log of the requests it saw.
+struct InProcessRadio : RadioProtocol {
     std::vector<Request> log;
 
-    static SerialBytes Frame(const SerialBytes& payload)
-    {
-        SerialBytes f{0xEE, 0x01};
-        f.insert(f.end(), payload.begin(), payload.end());
-        unsigned sum = 0;
-        for (std::size_t i = 1; i < f.size(); ++i) sum += f[i];
-        f.push_back(static_cast<Byte>(sum & 0xFF));
-        f.insert(f.end(), {0x45, 0x01, 0xFE});
-        return f;
-    }
-    static SerialBytes IdentifyFrame(const SerialBytes& model7, Byte band, const SerialBytes& version4)
-    {
-        SerialBytes p{'I'};
-        p.insert(p.end(), model7.begin(), model7.end());
-        p.push_back(band);
-        p.insert(p.end(), version4.begin(), version4.end());
-        p.insert(p.end(), {0, 0, 0x06});
-        return Frame(p);
-    }
-    SerialBytes BlockFrame(Long address) const
-    {
-        SerialBytes p{0x57, static_cast<Byte>(address >> 8), static_cast<Byte>(address & 0xFF), 16};
-        p.insert(p.end(), mem.begin() + address, mem.begin() + address + 16);
-        p.push_back(0x06);
-        return Frame(p);
-    }
-    void SetPassword(const SerialBytes& four) { std::copy(four.begin(), four.end(), mem.begin() + 0x7A18); }
-
-    // Takes a request: logs it, acts on it and gives its answer (empty for none).
-    SerialBytes Take(const SerialBytes& f)
-    {
-        Request r;
-        r.frame = f;
-        if (f.size() < 7) {
-            r.kind = "bad";
-        } else if (f[2] == 'P') {
-            r.kind = "program";
-        } else if (f[2] == 0x02) {
-            r.kind = "identify";
-        } else if (f[2] == 'E') {
-            r.kind = "end";
-        } else if (f[2] == 'R' || f[2] == 'W') {
-            r.kind = f[2] == 'R' ? "read" : "write";
-            r.address = f[3] * 256 + f[4];
-        }
-        log.push_back(r);
-        if (r.kind == "program") {
-            programMode = true;
-            return Frame({'Z', 'T', 0x06});
-        }
-        if (r.kind == "end") {
-            programMode = false;
-            return {0x06};
-        }
-        if (!programMode) return {};
-        if (r.kind == "identify") {
-            SerialBytes m7(7, 0);
-            for (std::size_t i = 0; i < 7 && i < model.size(); ++i) m7[i] = static_cast<Byte>(model[i]);
-            return IdentifyFrame(m7, band, version);
-        }
-        if (r.kind == "read") return BlockFrame(r.address);
-        if (r.kind == "write") {
-            std::copy(f.begin() + 6, f.begin() + 22, mem.begin() + r.address);
-            return {0x06};
-        }
-        return {};
-    }
-
-    // The requests of one kind, in order ("read" gives their addresses).
-    std::vector<Long> Addresses(const std::string& kind) const
+    // The addresses of the requests of one kind, in order.
+    std::vector<Long> Addresses(Kind kind) const
     {
         std::vector<Long> out;
         for (const auto& r : log)
             if (r.kind == kind) out.push_back(r.address);
         return out;
     }
+    // The requests in order: "program", "identify", "read 7A10", "write 0000", "end".
     std::vector<std::string> Kinds() const
     {
         std::vector<std::string> out;
-        for (const auto& r : log) out.push_back(r.kind == "read" || r.kind == "write" ? r.kind + " " + HexAddr(r.address) : r.kind);
+        for (const auto& r : log) {
+            std::string k = KindName(r.kind);
+            if (r.kind == Kind::Read || r.kind == Kind::Write) k += " " + HexAddr(r.address);
+            out.push_back(k);
+        }
         return out;
     }
     static std::string HexAddr(Long a)
@@ -187,30 +116,18 @@ private:
     FakeMessages& inner_;
 };
 
-inline const char* kExchangeLangFile = "[OTHER]\n"
-                                       "2002=Port error\n"
-                                       "2003=No reply. Retry?\n"
-                                       "2004=Read done\n"
-                                       "2005=Write done\n"
-                                       "2006=Read failed\n"
-                                       "2007=Write failed\n"
-                                       "2008=Ident failed\n"
-                                       "[MSG]\n"
-                                       "9001= Save the changes? \n";
-
 // One exchange with its fakes, its radio and a fresh data set.
 struct ExchangeRig {
     explicit ExchangeRig(const Variant& variant)
         : variant(variant), env(variant), messages(env.messages), exchange(env.ctx, windows)
     {
         Model& m = M();
-        WriteFile(env.folder.path() / "language" / "english.ini", kExchangeLangFile);
-        Main(env.ctx, {});
+        StartOnLinkTexts(env);
         m.ComPort = 3;
         env.serialPorts.ports = {{"COM3", "/dev/fake-radio"}};
         env.platform.messages = &messages;
         env.ctx.view = &view;
-        radio.model = variant.modelId;
+        radio.identity.model = variant.modelId;
         windows.model = &m;
         windows.onLoad = [this] { exchange.ProgressFormLoaded(); };
         windows.modalLoop = [this] { Run(); };
@@ -223,39 +140,55 @@ struct ExchangeRig {
     // fault may change or drop (clear) the answer to a request.
     void Run(int maxEvents = 50000)
     {
-        for (int n = 0; n < maxEvents && M().CommMode != 0; ++n) {
+        for (int n = 0; n < maxEvents && M().CommMode != kCommModeIdle; ++n) {
             if (answered < env.serial.written.size()) {
-                const SerialBytes frame = env.serial.written[answered++];
-                SerialBytes answer = radio.Take(frame);
-                if (fault) fault(radio.log.back(), answer);
-                if (!answer.empty()) env.serial.Receive(answer);
+                radio.Feed(env.serial.written[answered++]);
+                while (auto request = radio.NextRequest()) {
+                    SerialBytes answer = radio.Answer(*request);
+                    radio.log.push_back(*request);
+                    if (fault) fault(radio.log.back(), answer);
+                    if (!answer.empty()) env.serial.Receive(answer);
+                }
             } else if (!env.replyTimer.Fire()) {
                 break;
             }
         }
     }
 
-    // The texts of the message boxes shown, in order.
-    std::vector<std::string> Texts() const
+    // The data set holds channel 1 besides the VFO and counts as saved.
+    void HoldOneChannelSaved()
     {
-        std::vector<std::string> out;
-        for (const auto& s : env.messages.shown) out.push_back(s.text);
-        return out;
+        M().ChannelList[1] = SampleChannel(1);
+        M().ChannelCount() = 2;
+        RadioDataToFileCopy(env.ctx);
     }
+
+    // The command of a transfer mode. The identification read has no modal
+    // window to run it, so it is run to its end here.
+    void RunCommand(Long mode)
+    {
+        if (mode == kCommModeRead) {
+            ReadRadioCommand(exchange);
+        } else if (mode == kCommModeWrite) {
+            WriteRadioCommand(exchange);
+        } else {
+            ReadIdentificationCommand(exchange);
+            Run();
+        }
+    }
+
+    // The texts of the message boxes shown, in order.
+    std::vector<std::string> Texts() const { return zt::test::Texts(env.messages); }
     std::string Builtin(const Bilingual& text) { return InLang(text, M().LangIndex); }
 
     // The radio's memory holds what the data set `source` encodes to.
     void LoadRadioFrom(Model& source)
     {
-        std::fill(source.CommData.begin(), source.CommData.end(), 0);
-        source.WriteOK = true;
-        Context c{variant, env.platform, source};
-        SetCommData(c);
-        std::copy(source.CommData.begin(), source.CommData.end(), radio.mem.begin());
+        const auto& image = EncodeImage(variant, env.platform, source);
+        std::copy(image.begin(), image.end(), radio.memory.begin());
     }
 
-    // The whole data set as the bytes of its data file.
-    std::string DataSetBytes() { return EncodeDataFile(M().RadioDataAll, M().ChannelList); }
+    std::string DataSetBytes() { return zt::test::DataSetBytes(M()); }
 
     const Variant& variant;
     TestEnv env;
@@ -263,9 +196,9 @@ struct ExchangeRig {
     FakeTransferWindows windows;
     CountingView view;
     Exchange exchange;
-    MiniRadio radio;
+    InProcessRadio radio;
     std::size_t answered = 0;
-    std::function<void(const MiniRadio::Request&, SerialBytes&)> fault;
+    std::function<void(const RadioProtocol::Request&, SerialBytes&)> fault;
 };
 
 } // namespace zt::test

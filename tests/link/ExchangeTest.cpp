@@ -14,18 +14,21 @@
 namespace zt::test {
 namespace {
 
+using Kind = RadioProtocol::Kind;
+using Request = RadioProtocol::Request;
+
+// An identify reply of the given model, band and version bytes.
+SerialBytes IdentifyReplyOf(const SerialBytes& model7, Byte band, const SerialBytes& version4)
+{
+    return RadioProtocol::IdentifyFrame({std::string(model7.begin(), model7.end()), band,
+                                         std::string(version4.begin(), version4.end())});
+}
+
 // A data set with channels 1, 2, 77, 130 and 512, the VFO, every FM preset in
 // use, and options and roger-beep sets with values of their own.
 std::unique_ptr<Model> RadioDataSet(ExchangeRig& r, const std::vector<int>& channels = {1, 2, 77, 130, 512})
 {
-    auto source = std::make_unique<Model>(r.M());
-    FillFullDataSet(*source);
-    int i = 0;
-    for (int n : channels) source->ChannelList[i++] = SampleChannel(n);
-    source->ChannelList[i] = SampleChannel(kVfoChannelNo);
-    source->ChannelList[i].ScanAdd = 0;
-    source->ChannelCount() = static_cast<Integer>(i + 1);
-    return source;
+    return zt::test::RadioDataSet(r.M(), channels);
 }
 
 // Every block the read fetched from the radio's image holds what the data set
@@ -40,10 +43,10 @@ void ExpectDataSetMatchesRadio(ExchangeRig& r)
     SetCommData(c);
     ASSERT_TRUE(scratch->WriteOK);
     int compared = 0;
-    for (Long a : r.radio.Addresses("read")) {
+    for (Long a : r.radio.Addresses(Kind::Read)) {
         if (a >= 0x5C00) continue;
         for (Long i = 0; i < 16; ++i)
-            ASSERT_EQ(scratch->CommData[a + i], r.radio.mem[a + i]) << "address " << MiniRadio::HexAddr(a + i);
+            ASSERT_EQ(scratch->CommData[a + i], r.radio.memory[a + i]) << "address " << InProcessRadio::HexAddr(a + i);
         ++compared;
     }
     EXPECT_GT(compared, 20);
@@ -75,7 +78,7 @@ TEST_P(ExchangeRead, FetchesBitmapsThenThePlanAndDecodesAtTheEnd)
     EXPECT_EQ(kinds.back(), "end");
     EXPECT_EQ(kinds[kinds.size() - 2], "read 5BF0"); // no calibration blocks outside test mode
     // Used channels 1 and 2 share a slot pair with nothing else; 3 to 76 are skipped.
-    const auto reads = r.radio.Addresses("read");
+    const auto reads = r.radio.Addresses(Kind::Read);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x0040), 0);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x0020), 1);
 
@@ -89,8 +92,8 @@ TEST_P(ExchangeRead, FetchesBitmapsThenThePlanAndDecodesAtTheEnd)
     EXPECT_EQ(r.M().DataFileName, "new.dat");
     EXPECT_FALSE(IsDataModified(r.M()));
     EXPECT_EQ(r.view.shown, 1);
-    EXPECT_EQ(r.M().CommMode, 0);
-    EXPECT_EQ(r.M().CommStep, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
+    EXPECT_EQ(r.M().CommStep, kCommStepIdle);
     EXPECT_FALSE(r.env.serial.open);
     EXPECT_FALSE(r.env.replyTimer.active);
     EXPECT_FALSE(r.windows.loaded);
@@ -108,7 +111,7 @@ TEST_P(ExchangeRead, EmptyRadioReadsTheTwentyNineBlocksOfItsPlan)
 {
     ExchangeRig r(V());
     ReadRadioCommand(r.exchange);
-    const auto reads = r.radio.Addresses("read");
+    const auto reads = r.radio.Addresses(Kind::Read);
     // 7A10, five first-pass blocks, then the plan.
     ASSERT_EQ(reads.size(), 1u + 5u + 29u);
     EXPECT_EQ(r.M().Plan.PlanBlocks, 29);
@@ -121,10 +124,10 @@ TEST_P(ExchangeRead, TestModeCarriesTheCalibrationBlocksAfterTheImage)
     ExchangeRig r(V());
     r.M().IsTestMode = 1;
     r.M().TestData[24] = 77;
-    r.radio.mem[0x7FC6] = 0x03;
-    r.radio.mem[0x7FC7] = 0xFF;
-    r.radio.mem[0x7FC0] = 0x2C;
-    r.radio.mem[0x7FDF] = 0x42;
+    r.radio.memory[0x7FC6] = 0x03;
+    r.radio.memory[0x7FC7] = 0xFF;
+    r.radio.memory[0x7FC0] = 0x2C;
+    r.radio.memory[0x7FDF] = 0x42;
     ReadRadioCommand(r.exchange);
 
     const auto kinds = r.radio.Kinds();
@@ -148,15 +151,15 @@ TEST_P(ExchangeWrite, SendsThePlannedBlocksAndLeavesTheRestOfTheRadioAlone)
     source->FmList()[0].Used = source->FmList()[1].Used = source->FmList()[2].Used = source->FmList()[3].Used = 0;
     r.M().RadioDataAll = source->RadioDataAll;
     r.M().ChannelList = source->ChannelList;
-    std::fill(r.radio.mem.begin(), r.radio.mem.begin() + 0x5C00, 0xA5);
-    std::fill(r.radio.mem.begin() + 0x7FC0, r.radio.mem.end(), 0xA5);
+    std::fill(r.radio.memory.begin(), r.radio.memory.begin() + 0x5C00, 0xA5);
+    std::fill(r.radio.memory.begin() + 0x7FC0, r.radio.memory.end(), 0xA5);
 
     WriteRadioCommand(r.exchange);
 
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(r.M().Texts.MsgWriteConfirm), "Write done"}));
-    const auto writes = r.radio.Addresses("write");
+    const auto writes = r.radio.Addresses(Kind::Write);
     EXPECT_EQ(static_cast<int>(writes.size()), r.M().Plan.PlanBlocks);
-    EXPECT_EQ(r.radio.Addresses("read"), (std::vector<Long>{0x7A10})); // only the password block
+    EXPECT_EQ(r.radio.Addresses(Kind::Read), (std::vector<Long>{0x7A10})); // only the password block
     std::vector<bool> planned(0x5C00 / 16, false);
     for (Long a : writes) planned[a / 16] = true;
     EXPECT_FALSE(planned[0x5900 / 16]); // four unused presets
@@ -164,9 +167,9 @@ TEST_P(ExchangeWrite, SendsThePlannedBlocksAndLeavesTheRestOfTheRadioAlone)
     EXPECT_FALSE(planned[0x0000 / 16]); // channel 1 is not in the data set
     for (Long a = 0; a < 0x5C00; ++a) {
         const Byte expected = planned[a / 16] ? r.M().CommData[a] : 0xA5;
-        ASSERT_EQ(r.radio.mem[a], expected) << "address " << MiniRadio::HexAddr(a);
+        ASSERT_EQ(r.radio.memory[a], expected) << "address " << InProcessRadio::HexAddr(a);
     }
-    EXPECT_EQ(r.radio.mem[0x7FC0], 0xA5); // no calibration block outside test mode
+    EXPECT_EQ(r.radio.memory[0x7FC0], 0xA5); // no calibration block outside test mode
     EXPECT_TRUE(std::is_sorted(writes.begin(), writes.end()));
     EXPECT_EQ(r.windows.percents.back(), 100);
     EXPECT_FALSE(r.env.serial.open);
@@ -182,12 +185,12 @@ TEST_P(ExchangeWrite, TestModeSendsTheCalibrationValuesLast)
     r.M().TestData[6] = 1023;
     r.M().TestData[23] = 9;
     WriteRadioCommand(r.exchange);
-    const auto writes = r.radio.Addresses("write");
+    const auto writes = r.radio.Addresses(Kind::Write);
     ASSERT_GE(writes.size(), 3u);
     EXPECT_EQ(std::vector<Long>(writes.end() - 3, writes.end()), (std::vector<Long>{0x5BF0, 0x7FC0, 0x7FD0}));
-    EXPECT_EQ(r.radio.mem[0x7FC6], 0x03);
-    EXPECT_EQ(r.radio.mem[0x7FC7], 0xFF);
-    EXPECT_EQ(r.radio.mem[0x7FDF], 9);
+    EXPECT_EQ(r.radio.memory[0x7FC6], 0x03);
+    EXPECT_EQ(r.radio.memory[0x7FC7], 0xFF);
+    EXPECT_EQ(r.radio.memory[0x7FDF], 9);
     EXPECT_EQ(r.Texts().back(), "Write done");
 }
 
@@ -212,29 +215,29 @@ TEST(ExchangeIdentify, ParsesModelBandAndVersion)
     };
     for (const auto& c : cases) {
         IdentifyReply id;
-        ASSERT_TRUE(ParseIdentifyReply(MiniRadio::IdentifyFrame(c.model7, c.band, c.version4), id));
+        ASSERT_TRUE(ParseIdentifyReply(IdentifyReplyOf(c.model7, c.band, c.version4), id));
         EXPECT_EQ(id.model, c.model);
         EXPECT_EQ(id.band, c.bandCode);
         EXPECT_EQ(id.version, c.version);
     }
     IdentifyReply id;
-    SerialBytes noAck = MiniRadio::IdentifyFrame(SerialBytes(7, 'Z'), 1, SerialBytes(4, 'V'));
+    SerialBytes noAck = IdentifyReplyOf(SerialBytes(7, 'Z'), 1, SerialBytes(4, 'V'));
     noAck[17] = 0x15;
     EXPECT_FALSE(ParseIdentifyReply(noAck, id));
-    EXPECT_FALSE(ParseIdentifyReply(MiniRadio::Frame({'Z', 'T', 0x06}), id));
-    EXPECT_TRUE(IsProgramReply(MiniRadio::Frame({'Z', 'T', 0x06})));
-    EXPECT_FALSE(IsProgramReply(MiniRadio::Frame({'Z', 'X', 0x06})));
-    EXPECT_FALSE(IsProgramReply(MiniRadio::Frame({'Z', 'T', 0x15})));
+    EXPECT_FALSE(ParseIdentifyReply(RadioProtocol::Frame({'Z', 'T', 0x06}), id));
+    EXPECT_TRUE(IsProgramReply(RadioProtocol::Frame({'Z', 'T', 0x06})));
+    EXPECT_FALSE(IsProgramReply(RadioProtocol::Frame({'Z', 'X', 0x06})));
+    EXPECT_FALSE(IsProgramReply(RadioProtocol::Frame({'Z', 'T', 0x15})));
 }
 
 class ExchangeRadioCheck : public EachVariant {};
 
 TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
 {
-    enum Mode { Read = 1, Write = 2, Ident = 3 };
+    constexpr Long Read = kCommModeRead, Write = kCommModeWrite, Ident = kCommModeIdentify;
     struct Case {
         const char* name;
-        Mode mode;
+        Long mode;
         std::string modelSuffix; // after the model identifier (7 bytes in all)
         Byte band;
         SerialBytes version;
@@ -258,40 +261,29 @@ TEST_P(ExchangeRadioCheck, RefusesAnotherModelVersionOrBandBeforeAnyBlock)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
+        r.HoldOneChannelSaved();
         const std::string before = r.DataSetBytes();
         const std::string modelBefore = r.M().RadioModel;
-        r.fault = [&](const MiniRadio::Request& q, SerialBytes& answer) {
-            if (q.kind != "identify") return;
+        r.fault = [&](const Request& q, SerialBytes& answer) {
+            if (q.kind != Kind::Identify) return;
             SerialBytes m7(7, 0);
             const std::string text = V().modelId + c.modelSuffix;
             for (std::size_t i = 0; i < 7 && i < text.size(); ++i) m7[i] = static_cast<Byte>(text[i]);
-            answer = MiniRadio::IdentifyFrame(m7, c.band, c.version);
+            answer = IdentifyReplyOf(m7, c.band, c.version);
         };
-        if (c.mode == Read) ReadRadioCommand(r.exchange);
-        if (c.mode == Write) WriteRadioCommand(r.exchange);
-        if (c.mode == Ident) {
-            ReadIdentificationCommand(r.exchange);
-            r.Run();
-        }
+        r.RunCommand(c.mode);
         std::vector<std::string> expected;
         if (c.mode == Read) expected.push_back(r.Builtin(r.M().Texts.MsgReadConfirm));
         if (c.mode == Write) expected.push_back(r.Builtin(r.M().Texts.MsgWriteConfirm));
         for (auto text : c.refusals) expected.push_back(r.Builtin(r.M().Texts.*text));
-        if (c.success) {
-            if (c.mode == Read) expected.push_back("Read done");
-            if (c.mode == Write) expected.push_back("Write done");
-        } else {
-            expected.push_back(c.mode == Read ? "Read failed" : c.mode == Write ? "Write failed" : "Ident failed");
-        }
+        if (c.success && c.mode != Ident) expected.push_back(DoneText(c.mode));
+        if (!c.success) expected.push_back(FailedText(c.mode));
         EXPECT_EQ(r.Texts(), expected);
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_FALSE(r.env.serial.open);
         EXPECT_FALSE(r.windows.loaded);
         if (!c.success) {
-            EXPECT_EQ(r.radio.log.back().kind, "identify"); // nothing after the refusal
+            EXPECT_EQ(r.radio.log.back().kind, Kind::Identify); // nothing after the refusal
             EXPECT_EQ(r.DataSetBytes(), before);
             EXPECT_EQ(r.M().RadioModel, modelBefore);
             EXPECT_EQ(r.windows.radioInfoShown, 0);
@@ -314,7 +306,7 @@ TEST(ExchangePasswordBlock, RadioPasswordAndItsTest)
         SerialBytes p{0x57, 0x7A, 0x10, 0x10, 1, 2, 3, 4, 5, 6, 7, 8};
         p.insert(p.end(), four.begin(), four.end());
         p.insert(p.end(), {0, 0, 0, 0, 0x06});
-        return MiniRadio::Frame(p);
+        return RadioProtocol::Frame(p);
     };
     EXPECT_EQ(RadioPasswordOf(reply({0xFF, 0xFF, 0xFF, 0xFF})), "");
     EXPECT_EQ(RadioPasswordOf(reply({0, 0, 0, 0})), "");
@@ -323,18 +315,18 @@ TEST(ExchangePasswordBlock, RadioPasswordAndItsTest)
     EXPECT_EQ(RadioPasswordOf(reply({'A', ' ', 'B', 0xFF})), "A B");
 
     Model m;
-    m.CommMode = 1;
-    m.CommStep = 3;
+    m.CommMode = kCommModeRead;
+    m.CommStep = kCommStepBlocks;
     m.PassWord = "ab";
     const SerialBytes none = {0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_TRUE(IsPasswordReply(m, reply(none)));
     EXPECT_FALSE(IsPasswordOk(m, reply({'A', 'B', 0xFF, 0xFF}))); // letter case counts
     EXPECT_TRUE(IsPasswordOk(m, reply({'a', 'b', 0xFF, 0xFF})));
     EXPECT_TRUE(IsPasswordOk(m, reply({0xFF, 'x', 'y', 'z'})));
-    m.CommStep = 2;
+    m.CommStep = kCommStepIdentify;
     EXPECT_FALSE(IsPasswordReply(m, reply(none)));
-    m.CommStep = 3;
-    m.CommMode = 3;
+    m.CommStep = kCommStepBlocks;
+    m.CommMode = kCommModeIdentify;
     EXPECT_FALSE(IsPasswordReply(m, reply(none)));
 }
 
@@ -345,7 +337,7 @@ TEST_P(ExchangePassword, AsksOnlyWhenTheRadioHasAnotherPassword)
     using Answer = std::optional<std::string>;
     struct Case {
         const char* name;
-        int mode;
+        Long mode;
         SerialBytes radioPassword;
         std::string stored;
         std::vector<Answer> answers;
@@ -353,43 +345,38 @@ TEST_P(ExchangePassword, AsksOnlyWhenTheRadioHasAnotherPassword)
         bool success;
     };
     const std::vector<Case> cases = {
-        {"erased", 1, {0xFF, 0xFF, 0xFF, 0xFF}, "", {}, 0, true},
-        {"zeros", 1, {0, 0, 0, 0}, "", {}, 0, true},
-        {"stops at NUL", 1, {'1', '2', 0, '9'}, "12", {}, 0, true},
-        {"trailing blanks, entered", 1, {'A', 'B', ' ', ' '}, "", {Answer("AB")}, 1, true},
-        {"entered with blanks", 1, {'W', 'X', 'Y', 'Z'}, "nope", {Answer("WXYZ")}, 1, true},
-        {"wrong case", 1, {'a', 'b', 'c', 'd'}, "", {Answer("ABCD")}, 1, false},
-        {"cancelled", 1, {'a', 'b', 'c', 'd'}, "", {Answer()}, 1, false},
-        {"empty box", 1, {'a', 'b', 'c', 'd'}, "", {Answer("")}, 1, false},
-        {"write, cancelled", 2, {'p', 'w', 0xFF, 0xFF}, "", {Answer()}, 1, false},
-        {"write, entered", 2, {'p', 'w', 0xFF, 0xFF}, "", {Answer("pw")}, 1, true},
+        {"erased", kCommModeRead, {0xFF, 0xFF, 0xFF, 0xFF}, "", {}, 0, true},
+        {"zeros", kCommModeRead, {0, 0, 0, 0}, "", {}, 0, true},
+        {"stops at NUL", kCommModeRead, {'1', '2', 0, '9'}, "12", {}, 0, true},
+        {"trailing blanks, entered", kCommModeRead, {'A', 'B', ' ', ' '}, "", {Answer("AB")}, 1, true},
+        {"entered with blanks", kCommModeRead, {'W', 'X', 'Y', 'Z'}, "nope", {Answer("WXYZ")}, 1, true},
+        {"wrong case", kCommModeRead, {'a', 'b', 'c', 'd'}, "", {Answer("ABCD")}, 1, false},
+        {"cancelled", kCommModeRead, {'a', 'b', 'c', 'd'}, "", {Answer()}, 1, false},
+        {"empty box", kCommModeRead, {'a', 'b', 'c', 'd'}, "", {Answer("")}, 1, false},
+        {"write, cancelled", kCommModeWrite, {'p', 'w', 0xFF, 0xFF}, "", {Answer()}, 1, false},
+        {"write, entered", kCommModeWrite, {'p', 'w', 0xFF, 0xFF}, "", {Answer("pw")}, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
+        r.HoldOneChannelSaved();
         const std::string before = r.DataSetBytes();
-        r.radio.SetPassword(c.radioPassword);
+        r.radio.SetPassword(std::string(c.radioPassword.begin(), c.radioPassword.end()));
         r.M().PassWord = c.stored;
         for (const auto& a : c.answers) r.windows.passwordAnswers.push_back(a);
-        if (c.mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(c.mode);
 
         EXPECT_EQ(r.windows.passwordShown, c.dialogs);
         const auto kinds = r.radio.Kinds();
         const long programCount = std::count(kinds.begin(), kinds.end(), "program");
         EXPECT_EQ(programCount, c.dialogs && c.success ? 2 : 1); // a right entry starts again
-        const std::string done = c.mode == 1 ? "Read done" : "Write done";
-        const std::string failed = c.mode == 1 ? "Read failed" : "Write failed";
-        EXPECT_EQ(r.Texts().back(), c.success ? done : failed);
+        EXPECT_EQ(r.Texts().back(), c.success ? DoneText(c.mode) : FailedText(c.mode));
         if (!c.success) {
-            EXPECT_EQ(r.radio.Addresses("read"), (std::vector<Long>{0x7A10}));
-            EXPECT_TRUE(r.radio.Addresses("write").empty());
+            EXPECT_EQ(r.radio.Addresses(Kind::Read), (std::vector<Long>{0x7A10}));
+            EXPECT_TRUE(r.radio.Addresses(Kind::Write).empty());
             EXPECT_EQ(r.DataSetBytes(), before);
         }
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_FALSE(r.windows.loaded);
     }
 }
@@ -397,7 +384,7 @@ TEST_P(ExchangePassword, AsksOnlyWhenTheRadioHasAnotherPassword)
 TEST_P(ExchangePassword, EnteredOnceServesTheRestOfTheRun)
 {
     ExchangeRig r(V());
-    r.radio.SetPassword({'1', '2', '3', '4'});
+    r.radio.SetPassword("1234");
     r.windows.passwordAnswers.push_back(std::string("1234"));
     ReadRadioCommand(r.exchange);
     EXPECT_EQ(r.Texts().back(), "Read done");
@@ -412,14 +399,14 @@ TEST_P(ExchangePassword, LateDuplicateOfThePasswordReplyIsNotTakenForABlock)
     auto source = RadioDataSet(r);
     r.LoadRadioFrom(*source);
     bool sent = false;
-    r.fault = [&](const MiniRadio::Request& q, SerialBytes&) {
-        if (q.kind == "read" && q.address == 0x4040 && !sent) {
+    r.fault = [&](const Request& q, SerialBytes&) {
+        if (q.kind == Kind::Read && q.address == 0x4040 && !sent) {
             sent = true;
-            r.env.serial.Receive(r.radio.BlockFrame(0x7A10)); // the password reply once more
+            r.env.serial.Receive(r.radio.ReadReply(0x7A10)); // the password reply once more
         }
     };
     ReadRadioCommand(r.exchange);
-    const auto reads = r.radio.Addresses("read");
+    const auto reads = r.radio.Addresses(Kind::Read);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x4040), 1);
     EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x4050), 1);
     EXPECT_EQ(r.Texts().back(), "Read done");
@@ -430,13 +417,13 @@ TEST_P(ExchangePassword, LateDuplicateOfThePasswordReplyIsNotTakenForABlock)
 TEST_P(ExchangePassword, RepliesUnderTheDialogAreDropped)
 {
     ExchangeRig r(V());
-    r.radio.SetPassword({'k', 'e', 'y', 0xFF});
+    r.radio.SetPassword("key");
     r.windows.passwordAnswers.push_back(std::string("key"));
     std::size_t writtenBefore = 0, writtenAfter = 0;
     r.windows.duringPassword = [&] {
         if (r.windows.passwordShown > 1) return; // a nested dialog: the reply was not dropped
         writtenBefore = r.env.serial.written.size();
-        r.env.serial.Receive(r.radio.BlockFrame(0x7A10)); // a late duplicate
+        r.env.serial.Receive(r.radio.ReadReply(0x7A10)); // a late duplicate
         r.env.serial.Receive({0x06});
         writtenAfter = r.env.serial.written.size();
     };
@@ -456,58 +443,58 @@ class ExchangeSilence : public EachVariant {};
 TEST_P(ExchangeSilence, RetryResumesWithTheUnansweredBlock)
 {
     struct Case {
-        int mode;
-        std::string kind;
+        Long mode;
+        Kind kind;
         Long address;
         std::string resumeWith;
     };
     const std::vector<Case> cases = {
-        {1, "program", -1, "read 4040"},    {1, "identify", -1, "read 4040"}, {1, "read", 0x7A10, "read 4040"},
-        {1, "read", 0x4050, "read 4050"},   {1, "read", 0x5A90, "read 5A90"}, {1, "read", 0x0020, "read 0020"},
-        {1, "read", 0x5BF0, "read 5BF0"},   {2, "write", 0x0000, "write 0000"}, {2, "write", 0x4080, "write 4080"},
-        {2, "read", 0x7A10, "write 0000"},
+        {kCommModeRead, Kind::Program, -1, "read 4040"},     {kCommModeRead, Kind::Identify, -1, "read 4040"},
+        {kCommModeRead, Kind::Read, 0x7A10, "read 4040"},    {kCommModeRead, Kind::Read, 0x4050, "read 4050"},
+        {kCommModeRead, Kind::Read, 0x5A90, "read 5A90"},    {kCommModeRead, Kind::Read, 0x0020, "read 0020"},
+        {kCommModeRead, Kind::Read, 0x5BF0, "read 5BF0"},    {kCommModeWrite, Kind::Write, 0x0000, "write 0000"},
+        {kCommModeWrite, Kind::Write, 0x4080, "write 4080"}, {kCommModeWrite, Kind::Read, 0x7A10, "write 0000"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind + " " + MiniRadio::HexAddr(c.address));
+        const std::string silent =
+            c.address < 0 ? KindName(c.kind) : KindName(c.kind) + (" " + InProcessRadio::HexAddr(c.address));
+        SCOPED_TRACE(silent);
         ExchangeRig r(V());
         auto source = RadioDataSet(r);
-        if (c.mode == 1) {
+        if (c.mode == kCommModeRead) {
             r.LoadRadioFrom(*source);
         } else {
             r.M().RadioDataAll = source->RadioDataAll;
             r.M().ChannelList = source->ChannelList;
         }
         int dropped = 0;
-        r.fault = [&](const MiniRadio::Request& q, SerialBytes& answer) {
+        r.fault = [&](const Request& q, SerialBytes& answer) {
             if (q.kind == c.kind && q.address == c.address && dropped < 3) {
                 ++dropped;
                 answer.clear();
             }
         };
-        if (c.mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(c.mode);
 
         const auto kinds = r.radio.Kinds();
-        const std::string silent = c.address < 0 ? c.kind : c.kind + " " + MiniRadio::HexAddr(c.address);
         const auto third = std::find(std::find(std::find(kinds.begin(), kinds.end(), silent) + 1, kinds.end(), silent) + 1,
                                      kinds.end(), silent);
         ASSERT_NE(third, kinds.end());
         ASSERT_GE(kinds.end() - third, 6);
         EXPECT_EQ(std::vector<std::string>(third + 1, third + 6),
                   (std::vector<std::string>{"end", "program", "identify", "read 7A10", c.resumeWith}));
-        const std::string done = c.mode == 1 ? "Read done" : "Write done";
-        EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(c.mode == 1 ? r.M().Texts.MsgReadConfirm
-                                                                                 : r.M().Texts.MsgWriteConfirm),
-                                                       "No reply. Retry?", done}));
+        EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(c.mode == kCommModeRead ? r.M().Texts.MsgReadConfirm
+                                                                                              : r.M().Texts.MsgWriteConfirm),
+                                                       "No reply. Retry?", DoneText(c.mode)}));
         EXPECT_EQ(r.env.messages.shown[1].buttons, MsgButtons::RetryCancel);
-        if (c.mode == 1) {
+        if (c.mode == kCommModeRead) {
             EXPECT_EQ(r.M().Plan.DoneBlocks, r.M().Plan.PlanBlocks); // nothing counted twice
             EXPECT_EQ(ChannelNumbers(r.M()), (std::vector<int>{1, 2, 77, 130, 512, kVfoChannelNo}));
             ExpectDataSetMatchesRadio(r);
         } else {
-            const auto writes = r.radio.Addresses("write");
+            const auto writes = r.radio.Addresses(Kind::Write);
             for (Long a : writes)
-                for (Long i = 0; i < 16; ++i) ASSERT_EQ(r.radio.mem[a + i], r.M().CommData[a + i]);
+                for (Long i = 0; i < 16; ++i) ASSERT_EQ(r.radio.memory[a + i], r.M().CommData[a + i]);
             EXPECT_EQ(std::set<Long>(writes.begin(), writes.end()).size(), static_cast<std::size_t>(r.M().Plan.PlanBlocks));
             EXPECT_EQ(r.windows.percents.back(), 100);
         }
@@ -522,8 +509,8 @@ TEST_P(ExchangeSilence, CancelEndsTheReadWithTheDataSetUnchanged)
         auto source = RadioDataSet(r);
         r.LoadRadioFrom(*source);
         const std::string before = r.DataSetBytes();
-        r.fault = [&](const MiniRadio::Request& q, SerialBytes& answer) {
-            if ((silentAt < 0 && q.kind == "identify") || (q.kind == "read" && q.address == silentAt)) answer.clear();
+        r.fault = [&](const Request& q, SerialBytes& answer) {
+            if ((silentAt < 0 && q.kind == Kind::Identify) || (q.kind == Kind::Read && q.address == silentAt)) answer.clear();
         };
         r.env.messages.answers = {MsgAnswer::Ok, MsgAnswer::Cancel};
         ReadRadioCommand(r.exchange);
@@ -533,28 +520,25 @@ TEST_P(ExchangeSilence, CancelEndsTheReadWithTheDataSetUnchanged)
         EXPECT_EQ(r.view.shown, 0);
         EXPECT_FALSE(r.windows.loaded);
         EXPECT_FALSE(r.env.serial.open);
-        EXPECT_EQ(r.M().CommMode, 0);
-        EXPECT_EQ(r.radio.log.back().kind, silentAt < 0 ? "identify" : "read"); // no END after a cancel
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
+        EXPECT_EQ(r.radio.log.back().kind, silentAt < 0 ? Kind::Identify : Kind::Read); // no END after a cancel
     }
 }
 
 TEST_P(ExchangeSilence, FinalEndUnansweredStillSucceeds)
 {
-    for (int mode : {1, 2}) {
+    for (Long mode : {kCommModeRead, kCommModeWrite}) {
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
-        r.fault = [](const MiniRadio::Request& q, SerialBytes& answer) {
-            if (q.kind == "end") answer.clear();
+        r.HoldOneChannelSaved();
+        r.fault = [](const Request& q, SerialBytes& answer) {
+            if (q.kind == Kind::End) answer.clear();
         };
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(mode);
         const auto kinds = r.radio.Kinds();
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "end"), 3);
-        EXPECT_EQ(r.Texts().back(), mode == 1 ? "Read done" : "Write done");
+        EXPECT_EQ(r.Texts().back(), DoneText(mode));
         EXPECT_EQ(r.Texts().size(), 2u);
-        if (mode == 1) {
+        if (mode == kCommModeRead) {
             EXPECT_EQ(r.view.shown, 1);
         }
     }
@@ -565,9 +549,9 @@ TEST_P(ExchangeSilence, EndOfARestartUnansweredAsksAgain)
     for (MsgAnswer second : {MsgAnswer::Retry, MsgAnswer::Cancel}) {
         ExchangeRig r(V());
         int identifies = 0, ends = 0;
-        r.fault = [&](const MiniRadio::Request& q, SerialBytes& answer) {
-            if (q.kind == "identify" && ++identifies <= 3) answer.clear();
-            if (q.kind == "end" && ++ends <= 3) answer.clear();
+        r.fault = [&](const Request& q, SerialBytes& answer) {
+            if (q.kind == Kind::Identify && ++identifies <= 3) answer.clear();
+            if (q.kind == Kind::End && ++ends <= 3) answer.clear();
         };
         // A reply that arrives while the second question is open is dropped.
         std::size_t writtenUnderQuestion = 0;
@@ -590,35 +574,52 @@ TEST_P(ExchangeSilence, EndOfARestartUnansweredAsksAgain)
             EXPECT_EQ(ends, 3);
             EXPECT_EQ(r.Texts().back(), "Read failed");
         }
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_FALSE(r.env.serial.open);
     }
+}
+
+// The cable goes during a read: the link closes the port and reports it gone,
+// which the exchange does not show; the two resends each find no port, then
+// the question to retry, whose new port fails too.
+TEST_P(ExchangeSilence, PortThatGoesAwayShowsOnlyTheResendsAndTheRetry)
+{
+    ExchangeRig r(V());
+    r.fault = [&](const Request& q, SerialBytes& answer) {
+        if (q.kind != Kind::Read || q.address != 0x4050) return;
+        answer.clear();
+        r.env.serial.Vanish();
+        r.env.serial.openFailures.assign(3, SerialError::NotFound);
+    };
+    ReadRadioCommand(r.exchange);
+    EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(r.M().Texts.MsgReadConfirm), "Port error", "Port error",
+                                                   "No reply. Retry?", "Port error", "Read failed"}));
+    EXPECT_EQ(r.env.messages.shown[3].buttons, MsgButtons::RetryCancel);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
+    EXPECT_FALSE(r.env.replyTimer.active);
 }
 
 TEST_P(ExchangeSilence, PortThatCannotBeReopenedEndsTheTransfer)
 {
     for (bool openFails : {true, false}) {
-        for (int mode : {1, 2}) {
+        for (Long mode : {kCommModeRead, kCommModeWrite}) {
             ExchangeRig r(V());
-            r.M().ChannelList[1] = SampleChannel(1);
-            r.M().ChannelCount() = 2;
-            RadioDataToFileCopy(r.env.ctx);
+            r.HoldOneChannelSaved();
             const std::string before = r.DataSetBytes();
-            r.fault = [](const MiniRadio::Request& q, SerialBytes& answer) {
-                if (q.kind == "read" || q.kind == "write") answer.clear();
+            r.fault = [](const Request& q, SerialBytes& answer) {
+                if (q.kind == Kind::Read || q.kind == Kind::Write) answer.clear();
             };
             r.messages.whileOpen = [&](const std::string& text) {
                 if (text != "No reply. Retry?") return;
                 if (openFails) r.env.serial.openFailures.push_back(SerialError::NotFound);
                 else r.env.serial.writeFailures.push_back(SerialError::WriteFailed);
             };
-            if (mode == 1) ReadRadioCommand(r.exchange);
-            else WriteRadioCommand(r.exchange);
+            r.RunCommand(mode);
             const auto texts = r.Texts();
             ASSERT_GE(texts.size(), 3u);
             EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
-                      (std::vector<std::string>{"No reply. Retry?", "Port error", mode == 1 ? "Read failed" : "Write failed"}));
-            EXPECT_EQ(r.M().CommMode, 0);
+                      (std::vector<std::string>{"No reply. Retry?", "Port error", FailedText(mode)}));
+            EXPECT_EQ(r.M().CommMode, kCommModeIdle);
             EXPECT_FALSE(r.windows.loaded);
             EXPECT_FALSE(r.env.replyTimer.active);
             EXPECT_EQ(r.DataSetBytes(), before);
@@ -635,7 +636,7 @@ TEST_P(ExchangeSilence, DamagedRepliesBringTheResend)
         std::function<void(ExchangeRig&, SerialBytes&)> damage;
     };
     const std::vector<Case> cases = {
-        {"another address", [](ExchangeRig& r, SerialBytes& a) { a = r.radio.BlockFrame(0x4060); }},
+        {"another address", [](ExchangeRig& r, SerialBytes& a) { a = r.radio.ReadReply(0x4060); }},
         {"bad checksum", [](ExchangeRig&, SerialBytes& a) { ++a[a.size() - 4]; }},
         {"stray byte first", [](ExchangeRig&, SerialBytes& a) { a.insert(a.begin(), 0x00); }},
         {"cut short", [](ExchangeRig&, SerialBytes& a) { a.pop_back(); }},
@@ -647,14 +648,14 @@ TEST_P(ExchangeSilence, DamagedRepliesBringTheResend)
         auto source = RadioDataSet(r);
         r.LoadRadioFrom(*source);
         bool damaged = false;
-        r.fault = [&](const MiniRadio::Request& q, SerialBytes& answer) {
-            if (q.kind == "read" && q.address == 0x4050 && !damaged) {
+        r.fault = [&](const Request& q, SerialBytes& answer) {
+            if (q.kind == Kind::Read && q.address == 0x4050 && !damaged) {
                 damaged = true;
                 c.damage(r, answer);
             }
         };
         ReadRadioCommand(r.exchange);
-        const auto reads = r.radio.Addresses("read");
+        const auto reads = r.radio.Addresses(Kind::Read);
         EXPECT_EQ(std::count(reads.begin(), reads.end(), 0x4050), 2);
         EXPECT_EQ(r.Texts().back(), "Read done");
         EXPECT_EQ(r.Texts().size(), 2u);
@@ -686,24 +687,24 @@ TEST_P(ExchangeIdentArea, ReadsSixteenBlocksWithoutPasswordOrProgress)
 {
     ExchangeRig r(V());
     r.M().IsTestMode = 1; // no effect on this read
-    r.radio.SetPassword({'s', 'e', 'c', 'r'});
-    r.radio.mem[0x7A00 + 28] = 2;
-    r.radio.mem[0x7A00 + 29] = 15;
-    for (int i = 0; i < 6; ++i) r.radio.mem[0x7A00 + i] = static_cast<Byte>("ZTMODL"[i]);
+    r.radio.SetPassword("secr");
+    r.radio.memory[0x7A00 + 28] = 2;
+    r.radio.memory[0x7A00 + 29] = 15;
+    for (int i = 0; i < 6; ++i) r.radio.memory[0x7A00 + i] = static_cast<Byte>("ZTMODL"[i]);
     ReadIdentificationCommand(r.exchange);
     r.Run();
     std::vector<Long> expected;
     for (Long a = 0x7A00; a <= 0x7AF0; a += 16) expected.push_back(a);
-    EXPECT_EQ(r.radio.Addresses("read"), expected);
+    EXPECT_EQ(r.radio.Addresses(Kind::Read), expected);
     EXPECT_EQ(r.radio.Kinds().back(), "end");
     EXPECT_EQ(r.windows.progressShown, 0);
     EXPECT_EQ(r.windows.passwordShown, 0);
     EXPECT_EQ(r.windows.radioInfoShown, 1);
     EXPECT_EQ(r.M().RadioInfo.RFVersion, "V2.15");
     EXPECT_EQ(r.M().RadioInfo.ModelText, "ZTMODL");
-    EXPECT_TRUE(std::equal(r.M().EmgCommData.begin(), r.M().EmgCommData.end(), r.radio.mem.begin() + 0x7A00));
+    EXPECT_TRUE(std::equal(r.M().EmgCommData.begin(), r.M().EmgCommData.end(), r.radio.memory.begin() + 0x7A00));
     EXPECT_TRUE(r.Texts().empty());
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 TEST_P(ExchangeIdentArea, AReadStartedMeanwhileTakesOver)
@@ -711,11 +712,11 @@ TEST_P(ExchangeIdentArea, AReadStartedMeanwhileTakesOver)
     ExchangeRig r(V());
     ReadIdentificationCommand(r.exchange);
     r.Run(6); // program, identify, a few blocks
-    ASSERT_EQ(r.M().CommMode, 3);
+    ASSERT_EQ(r.M().CommMode, kCommModeIdentify);
     ReadRadioCommand(r.exchange);
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{r.Builtin(r.M().Texts.MsgReadConfirm), "Read done"}));
     EXPECT_EQ(r.windows.radioInfoShown, 0);
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 // ---------------------------------------------------------------- commands
@@ -741,25 +742,21 @@ TEST_P(TransferCommand, SaveQuestionBeforeAReadOfAModifiedDataSet)
 
 TEST_P(TransferCommand, CancelAtTheConfirmationSendsNothing)
 {
-    for (int mode : {1, 2}) {
+    for (Long mode : {kCommModeRead, kCommModeWrite}) {
         ExchangeRig r(V());
-        r.M().ChannelList[1] = SampleChannel(1);
-        r.M().ChannelCount() = 2;
-        RadioDataToFileCopy(r.env.ctx);
+        r.HoldOneChannelSaved();
         r.env.messages.answers = {MsgAnswer::Cancel};
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
+        r.RunCommand(mode);
         EXPECT_EQ(r.env.messages.shown.size(), 1u);
         EXPECT_EQ(r.env.messages.shown[0].buttons, MsgButtons::OkCancel);
         EXPECT_EQ(r.env.messages.shown[0].icon, MsgIcon::Question);
         EXPECT_TRUE(r.env.serial.written.empty());
         EXPECT_FALSE(r.env.serial.open);
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_EQ(r.windows.progressShown, 0);
         // A later transfer starts normally.
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        else WriteRadioCommand(r.exchange);
-        EXPECT_EQ(r.Texts().back(), mode == 1 ? "Read done" : "Write done");
+        r.RunCommand(mode);
+        EXPECT_EQ(r.Texts().back(), DoneText(mode));
     }
 }
 
@@ -771,19 +768,17 @@ TEST_P(TransferCommand, WriteOfOnlyTheVfoIsRefusedWithoutOpeningThePort)
     WriteRadioCommand(r.exchange);
     EXPECT_EQ(r.Texts(), (std::vector<std::string>{"One normal channel must be reserved"}));
     EXPECT_TRUE(r.env.serial.calls.empty());
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 TEST_P(TransferCommand, PortThatDoesNotOpenStopsTheCommand)
 {
-    for (int mode : {1, 2, 3}) {
+    for (Long mode : {kCommModeRead, kCommModeWrite, kCommModeIdentify}) {
         ExchangeRig r(V());
         r.M().ComPort = 9; // not in the system's list
-        if (mode == 1) ReadRadioCommand(r.exchange);
-        if (mode == 2) WriteRadioCommand(r.exchange);
-        if (mode == 3) ReadIdentificationCommand(r.exchange);
+        r.RunCommand(mode);
         EXPECT_EQ(r.Texts(), (std::vector<std::string>{"Port error"}));
-        EXPECT_EQ(r.M().CommMode, 0);
+        EXPECT_EQ(r.M().CommMode, kCommModeIdle);
         EXPECT_TRUE(r.env.serial.written.empty());
         EXPECT_EQ(r.windows.progressShown, 0);
     }
@@ -803,7 +798,7 @@ TEST_P(TransferCommand, FailedEncodingStartsNoTransfer)
     EXPECT_EQ(r.windows.progressShown, 0);
     EXPECT_TRUE(r.env.serial.written.empty());
     EXPECT_FALSE(r.env.serial.open);
-    EXPECT_EQ(r.M().CommMode, 0);
+    EXPECT_EQ(r.M().CommMode, kCommModeIdle);
 }
 
 ZT_INSTANTIATE_FOR_BOTH_VARIANTS(ExchangeRead);

@@ -9,6 +9,7 @@
 #include "Defaults.h"
 #include "Fakes.h"
 #include "ImageCodec.h"
+#include "LinkFixture.h"
 #include "VariantParam.h"
 
 namespace zt::test {
@@ -26,13 +27,6 @@ Bytes ImageBytes(const Model& m, Long address, int count)
 void PutBytes(Model& m, Long address, const Bytes& bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i) m.CommData[address + i] = static_cast<Byte>(bytes[i]);
-}
-
-std::vector<std::string> Shown(const FakeMessages& messages)
-{
-    std::vector<std::string> out;
-    for (const auto& s : messages.shown) out.push_back(s.text);
-    return out;
 }
 
 TEST(ImageClear, ClearsOnlyTheMainImage)
@@ -91,13 +85,13 @@ TEST(FmPresetEncoding, SlotsAndBitmaps)
 
 TEST(FmPresetEncoding, DamagedPresetsFailTheEncoding)
 {
-    const std::vector<std::function<void(FmPreset&)>> damage = {
-        [](FmPreset& p) { p.Used = 2; },
-        [](FmPreset& p) { p.Flag = -1; },
-        [](FmPreset& p) { p.Freq.Set("0087X000"); },
+    const std::vector<std::pair<std::string, std::function<void(FmPreset&)>>> cases = {
+        {"Used 2", [](FmPreset& p) { p.Used = 2; }},
+        {"Flag -1", [](FmPreset& p) { p.Flag = -1; }},
+        {"frequency not hexadecimal", [](FmPreset& p) { p.Freq.Set("0087X000"); }},
     };
-    for (std::size_t i = 0; i < damage.size(); ++i) {
-        SCOPED_TRACE(i);
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
         TestEnv env(VhfVariant());
         Model& m = *env.model;
         m.ChannelList[0].ChNo = kVfoChannelNo;
@@ -105,11 +99,11 @@ TEST(FmPresetEncoding, DamagedPresetsFailTheEncoding)
         m.ChannelList[0].TxFreq.Set("014500000");
         m.ChannelCount() = 1;
         for (int k = 0; k <= 99; ++k) m.FmList()[k].Freq.Set("00875000");
-        damage[i](m.FmList()[5]);
+        damage(m.FmList()[5]);
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByFrequency(env.ctx));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
+        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
         EXPECT_EQ(ImageBytes(m, 0x5900 + 4 * 4, 4), (Bytes{0x50, 0x87, 0x00, 0x00}));
         EXPECT_EQ(ImageBytes(m, 0x5900 + 4 * 5, 8), Bytes(8, 0));
     }
@@ -243,7 +237,7 @@ TEST(OptionEncoding, ValuesWithoutByteFormFail)
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByOption(env.ctx));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByOptionError"});
+        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByOptionError"});
         EXPECT_EQ(m.CommData[0x5AA5], 0) << "the bytes after the fault are not written";
     }
 }
@@ -309,16 +303,20 @@ TEST(RogerBeepCodec, SetAddressesAndRoundTrip)
 
 TEST(RogerBeepCodec, ValueOutsideAByteFails)
 {
-    for (auto damage : std::vector<std::function<void(RBToneSet&)>>{
-             [](RBToneSet& s) { s.Tone[14].Freq = 256; }, [](RBToneSet& s) { s.InterTime = -1; },
-             [](RBToneSet& s) { s.Tone[1].ToneLong = 1000; }}) {
+    const std::vector<std::pair<std::string, std::function<void(RBToneSet&)>>> cases = {
+        {"tone frequency 256", [](RBToneSet& s) { s.Tone[14].Freq = 256; }},
+        {"negative interval", [](RBToneSet& s) { s.InterTime = -1; }},
+        {"tone length 1000", [](RBToneSet& s) { s.Tone[1].ToneLong = 1000; }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
         TestEnv env(VhfVariant());
         Model& m = *env.model;
         damage(m.RogerBeep()[3]);
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByToneTips(env.ctx, m.RogerBeep()));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByToneTipsError"});
+        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByToneTipsError"});
         EXPECT_EQ(ImageBytes(m, 0x5B40, 30), Bytes(30, 0)) << "nothing of the faulty set";
     }
 }
@@ -431,7 +429,7 @@ TEST_P(WholeImage, ChannelFailureKeepsOptionsOutButRogerBeepIn)
     m.WriteOK = true;
     SetCommData(env.ctx);
     EXPECT_FALSE(m.WriteOK);
-    EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
     EXPECT_EQ(ImageBytes(m, 0x58C0, 28), Bytes(28, 0)) << "options not encoded";
     EXPECT_EQ(ImageBytes(m, 0x40A0, 8), Bytes(8, 0)) << "power-on message not encoded";
     EXPECT_EQ(m.CommData[0x5B00], m.RogerBeep()[1].RecycleTimes) << "roger-beep sets still encoded";
@@ -442,7 +440,7 @@ TEST_P(WholeImage, ChannelFailureKeepsOptionsOutButRogerBeepIn)
 TEST_P(WholeImage, TestModeCarriesTheCalibrationValues)
 {
     for (Integer testMode : {0, 1}) {
-        SCOPED_TRACE(testMode);
+        SCOPED_TRACE(testMode == 1 ? "test mode on" : "test mode off");
         TestEnv env(V());
         Model& m = *env.model;
         FillFullDataSet(m);
@@ -471,7 +469,7 @@ TEST_P(WholeImage, NegativeCalibrationValueStopsTheWrite)
     m.WriteOK = true;
     SetCommData(env.ctx);
     EXPECT_FALSE(m.WriteOK);
-    EXPECT_EQ(Shown(env.messages), std::vector<std::string>{"SetCommTestDataError"});
+    EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommTestDataError"});
 }
 
 // A new data set of each deliverable goes into the image and comes back unchanged.

@@ -2,18 +2,12 @@
 // pseudo-terminal reached through a link ports/COM7 in the program folder.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <chrono>
 #include <thread>
 
-#include "Fakes.h"
 #include "Frame.h"
 #include "LangText.h"
-#include "QtReplyTimer.h"
-#include "QtSerialLink.h"
-#include "RadioSimulator.h"
-#include "SerialDeviceMap.h"
+#include "RadioOnPort.h"
 #include "Variant.h"
 
 namespace zt::test {
@@ -24,64 +18,33 @@ using namespace std::chrono_literals;
 const SerialBytes kProgram = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
 const SerialBytes kIdentify = {0x02};
 
-// Runs the event loop until the condition holds or the time is up.
-template <class Pred>
-bool RunUntil(Pred pred, std::chrono::milliseconds timeout = 2000ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!pred()) {
-        if (clock.elapsed() > timeout.count()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-void RunFor(std::chrono::milliseconds time)
-{
-    RunUntil([] { return false; }, time);
-}
-
 class SerialPort : public ::testing::Test {
 protected:
-    SerialPort()
-        : env(VhfVariant()), devices(env.folder.path() / "ports", env.folder.path() / "no-sys")
+    SerialPort() : env(VhfVariant()), port(env)
     {
         WriteFile(env.folder.path() / "language" / "english.ini", "[OTHER]\n2002=Port error\n");
         SetLanguage(m(), 1);
-        env.platform.serialPorts = &devices;
-        env.platform.serialLink = &link;
-        env.platform.replyTimer = &timer;
-        m().ComPort = 7;
-        m().CommMode = 1;
+        m().ComPort = RadioOnPort::kComPort;
+        m().CommMode = kCommModeRead;
         m().ReadBlockSize = m().WriteBlockSize = 16;
         link.SetReplyHandler([this](const SerialBytes& r) { replies.push_back(r); });
-        link.SetErrorHandler([this](SerialError e) {
-            errors.push_back(e);
-            OnSerialError(env.ctx, e);
-        });
+        link.SetErrorHandler([this](SerialError e) { errors.push_back(e); });
     }
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start()) << sim.Error();
-        std::filesystem::create_directories(env.folder.path() / "ports");
-        std::filesystem::create_symlink(sim.SlavePath(), env.folder.path() / "ports" / "COM7");
-    }
-    void TearDown() override { timer.Stop(); }
+    void SetUp() override { ASSERT_TRUE(port.Plug()) << sim.Error(); }
     Model& m() { return *env.model; }
     // Sends a request and waits for its reply.
     bool Ask(const SerialBytes& payload, int length)
     {
         replies.clear();
         if (!SendFrame(env.ctx, payload, length, false)) return false;
-        return RunUntil([&] { return !replies.empty(); });
+        return RunEventsUntil([&] { return !replies.empty(); });
     }
 
     TestEnv env;
-    LinuxSerialDeviceMap devices;
-    QtSerialLink link;
-    QtReplyTimer timer;
-    RadioSimulator sim;
+    RadioOnPort port;
+    QtSerialLink& link = port.link;
+    QtReplyTimer& timer = port.timer;
+    RadioSimulator& sim = port.sim;
     std::vector<SerialBytes> replies;
     std::vector<SerialError> errors;
 };
@@ -115,7 +78,7 @@ TEST_F(SerialPort, AReplyInPiecesRaisesOneReply)
     pieces.pieceGapMs = 40;
     sim.AddFault(pieces);
     ASSERT_TRUE(Ask(kIdentify, 22));
-    RunFor(100ms);
+    RunEventsFor(100ms);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].size(), 22u);
     EXPECT_TRUE(IsExpectedFrame(m(), replies[0]));
@@ -127,7 +90,7 @@ TEST_F(SerialPort, APacedReplyRaisesOneReply)
     ASSERT_TRUE(StartComm(env.ctx));
     ASSERT_TRUE(Ask(kProgram, 9));
     ASSERT_TRUE(Ask(kIdentify, 22));
-    RunFor(50ms);
+    RunEventsFor(50ms);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_TRUE(IsExpectedFrame(m(), replies[0]));
 }
@@ -141,7 +104,7 @@ TEST_F(SerialPort, BytesThatArrivedBeforeASendAreDropped)
     ASSERT_TRUE(sim.WaitUntilSent(2s));
     std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(Ask(kIdentify, 22));
-    RunFor(50ms);
+    RunEventsFor(50ms);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].size(), 22u) << Hex(replies[0]);
     EXPECT_EQ(replies[0][2], 0x49);
@@ -154,28 +117,28 @@ TEST_F(SerialPort, AStrayByteMakesTheReplyTooLong)
     stray.strayByte = 0x00;
     sim.AddFault(stray);
     ASSERT_TRUE(Ask(kProgram, 9));
-    RunFor(30ms);
+    RunEventsFor(30ms);
     SerialBytes all;
     for (const auto& r : replies) all.insert(all.end(), r.begin(), r.end());
     EXPECT_EQ(all.size(), 10u);
     EXPECT_FALSE(IsExpectedFrame(m(), replies[0]));
 }
 
-TEST_F(SerialPort, APortThatVanishesDuringATransferIsReported)
+TEST_F(SerialPort, APortThatVanishesIsClosedAndReportedToTheErrorHandler)
 {
     ASSERT_TRUE(StartComm(env.ctx));
     sim.NoReplyFor(1);
     ASSERT_TRUE(SendFrame(env.ctx, kProgram, 9, false));
     sim.Unplug();
-    ASSERT_TRUE(RunUntil([&] { return !errors.empty(); }));
+    ASSERT_TRUE(RunEventsUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors[0], SerialError::Vanished);
     EXPECT_FALSE(link.IsOpen());
-    ASSERT_EQ(env.messages.shown.size(), 1u);
-    EXPECT_EQ(env.messages.shown[0].text, "Port error");
+    EXPECT_TRUE(env.messages.shown.empty());
 
     // The resend cannot open the port again: text 2002, and the timer still runs.
     EXPECT_FALSE(ResendFrame(env.ctx));
-    EXPECT_EQ(env.messages.shown.size(), 2u);
+    ASSERT_EQ(env.messages.shown.size(), 1u);
+    EXPECT_EQ(env.messages.shown[0].text, "Port error");
     EXPECT_TRUE(timer.IsActive());
 }
 
@@ -203,9 +166,9 @@ TEST(ReplyTimer, TicksUntilStoppedAndRestartsOnStart)
     });
     timer.Start(10);
     EXPECT_TRUE(timer.IsActive());
-    EXPECT_TRUE(RunUntil([&] { return ticks == 2; }));
+    EXPECT_TRUE(RunEventsUntil([&] { return ticks == 2; }));
     EXPECT_FALSE(timer.IsActive());
-    RunFor(40ms);
+    RunEventsFor(40ms);
     EXPECT_EQ(ticks, 2);
 }
 

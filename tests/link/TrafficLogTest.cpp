@@ -28,7 +28,7 @@ protected:
         SetLanguage(*env.model, 1);
         env.serialPorts.ports = {{"COM1", "/dev/ttyS0"}};
         env.model->ComPort = 1;
-        env.model->CommMode = 1;
+        env.model->CommMode = kCommModeRead;
         env.model->ReadBlockSize = env.model->WriteBlockSize = 16;
         env.clock.now = {2026, 3, 4, 9, 5, 7};
     }

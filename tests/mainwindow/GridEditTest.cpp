@@ -21,6 +21,7 @@ protected:
     GridEdit() : f(VhfVariant())
     {
         w = f.Open();
+        w->SetModalRunner(&runner); // the channel editor opens without blocking
         w->resize(1000, 700);
         w->show();
         w->tvTreeView_NodeClick("N3");
@@ -58,6 +59,7 @@ protected:
 
     MainWindowFixture f;
     std::unique_ptr<frmMain> w;
+    FakeModalRunner runner;
 };
 
 TEST_F(GridEdit, TypedFrequencyIsCorrectedStoredAndEnterMovesDown)

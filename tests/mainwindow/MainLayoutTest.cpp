@@ -16,6 +16,9 @@ struct LayoutCase {
     std::array<std::optional<long>, 3> lastCol;
 };
 
+// A case in GoogleTest's output by its name, not its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 class MainLayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(MainLayoutTable, PlacesEveryControl)

@@ -230,7 +230,7 @@ TEST_F(Menus, RadioCommandsStartTheirTransfers)
     // Identification read: no question, the port opens and the program command goes out.
     w->tvTreeView_NodeClick("N9");
     EXPECT_TRUE(Texts().empty());
-    EXPECT_EQ(M().CommMode, 3);
+    EXPECT_EQ(M().CommMode, kCommModeIdentify);
     EXPECT_EQ(f.env.serial.device, "/dev/fake3");
     EXPECT_EQ(f.env.serial.written.size(), 1u);
     w->Transfer().TransferExchange().AbandonTransfer();
@@ -244,13 +244,13 @@ TEST_F(Menus, RadioCommandsStartTheirTransfers)
     EXPECT_EQ(Texts()[0], "The data have been modified. Save them now?");
     EXPECT_EQ(Texts()[1], "Read data from radio.\r\nDo you wish continue?");
     EXPECT_EQ(f.env.fileDialogs.saveStartNames, std::vector<std::string>{"new.dat"});
-    EXPECT_EQ(M().CommMode, 0);
+    EXPECT_EQ(M().CommMode, kCommModeIdle);
 
     f.env.messages.shown.clear();
     f.env.messages.answers = {MsgAnswer::Cancel};
     w->Action("MnuProWrite")->trigger();
     EXPECT_EQ(Texts(), std::vector<std::string>{"Write data to radio.\r\nDo you wish continue?"});
-    EXPECT_EQ(M().CommMode, 0);
+    EXPECT_EQ(M().CommMode, kCommModeIdle);
 }
 
 } // namespace

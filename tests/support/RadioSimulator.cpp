@@ -14,39 +14,6 @@ namespace zt::test {
 
 namespace {
 
-constexpr std::uint8_t kStart = 0xEE;
-constexpr std::uint8_t kAck = 0x06;
-constexpr std::uint8_t kNak = 0x15;
-constexpr int kMemorySize = 0x8000;
-
-std::uint8_t Sum(const SerialBytes& b, std::size_t from, std::size_t to)
-{
-    unsigned s = 0;
-    for (std::size_t i = from; i <= to; ++i) s += b[i];
-    return static_cast<std::uint8_t>(s & 0xFF);
-}
-
-SerialBytes Frame(const SerialBytes& payload)
-{
-    SerialBytes f{kStart, 0x01};
-    f.insert(f.end(), payload.begin(), payload.end());
-    f.push_back(Sum(f, 1, f.size() - 1));
-    f.insert(f.end(), {0x45, 0x01, 0xFE});
-    return f;
-}
-
-SerialBytes Text(const std::string& s)
-{
-    return SerialBytes(s.begin(), s.end());
-}
-
-SerialBytes Padded(const std::string& s, std::size_t n)
-{
-    SerialBytes b(n, 0x00);
-    for (std::size_t i = 0; i < n && i < s.size(); ++i) b[i] = static_cast<std::uint8_t>(s[i]);
-    return b;
-}
-
 bool Matches(const RadioSimulator::Match& m, const RadioSimulator::Request& r)
 {
     if (m.kind && *m.kind != r.kind) return false;
@@ -56,27 +23,7 @@ bool Matches(const RadioSimulator::Match& m, const RadioSimulator::Request& r)
 
 } // namespace
 
-const char* KindName(RadioSimulator::Kind kind)
-{
-    switch (kind) {
-    case RadioSimulator::Kind::Program: return "program";
-    case RadioSimulator::Kind::Identify: return "identify";
-    case RadioSimulator::Kind::Read: return "read";
-    case RadioSimulator::Kind::Write: return "write";
-    case RadioSimulator::Kind::End: return "end";
-    case RadioSimulator::Kind::Damaged: return "damaged";
-    }
-    return "?";
-}
-
-RadioSimulator::RadioSimulator() : memory_(kMemorySize, 0x00)
-{
-    // A blank identification area that names the radio.
-    std::fill(memory_.begin() + 0x7A00, memory_.begin() + 0x7B00, 0xFF);
-    const SerialBytes model = Padded(identity_.model, 6);
-    std::copy(model.begin(), model.end(), memory_.begin() + 0x7A00);
-    memory_[0x7A07] = identity_.band;
-}
+RadioSimulator::RadioSimulator() = default;
 
 RadioSimulator::~RadioSimulator()
 {
@@ -148,20 +95,19 @@ void RadioSimulator::CloseAll()
 void RadioSimulator::SetIdentity(const Identity& id)
 {
     std::lock_guard lock(mutex_);
-    identity_ = id;
+    radio_.identity = id;
 }
 
 RadioSimulator::Identity RadioSimulator::GetIdentity() const
 {
     std::lock_guard lock(mutex_);
-    return identity_;
+    return radio_.identity;
 }
 
 void RadioSimulator::SetFamilyLetters(char first, char second)
 {
     std::lock_guard lock(mutex_);
-    family_[0] = first;
-    family_[1] = second;
+    radio_.family = {first, second};
 }
 
 void RadioSimulator::SetPacing(bool on)
@@ -172,9 +118,8 @@ void RadioSimulator::SetPacing(bool on)
 
 void RadioSimulator::SetPassword(const std::string& password)
 {
-    SerialBytes b(4, 0xFF);
-    for (std::size_t i = 0; i < 4 && i < password.size(); ++i) b[i] = static_cast<std::uint8_t>(password[i]);
-    SetMemory(0x7A18, b);
+    std::lock_guard lock(mutex_);
+    radio_.SetPassword(password);
 }
 
 void RadioSimulator::SetMemory(int address, const SerialBytes& bytes)
@@ -182,7 +127,7 @@ void RadioSimulator::SetMemory(int address, const SerialBytes& bytes)
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const long a = address + static_cast<long>(i);
-        if (a >= 0 && a < kMemorySize) memory_[static_cast<std::size_t>(a)] = bytes[i];
+        if (a >= 0 && a < RadioProtocol::kMemorySize) radio_.memory[static_cast<std::size_t>(a)] = bytes[i];
     }
 }
 
@@ -192,7 +137,7 @@ SerialBytes RadioSimulator::Memory(int address, int length) const
     SerialBytes out;
     for (int i = 0; i < length; ++i) {
         const int a = address + i;
-        out.push_back(a >= 0 && a < kMemorySize ? memory_[static_cast<std::size_t>(a)] : 0);
+        out.push_back(a >= 0 && a < RadioProtocol::kMemorySize ? radio_.memory[static_cast<std::size_t>(a)] : 0);
     }
     return out;
 }
@@ -241,25 +186,13 @@ bool RadioSimulator::WaitUntilSent(std::chrono::milliseconds timeout) const
 std::size_t RadioSimulator::DiscardedBytes() const
 {
     std::lock_guard lock(mutex_);
-    return discarded_;
+    return radio_.Discarded();
 }
 
 bool RadioSimulator::InProgramMode() const
 {
     std::lock_guard lock(mutex_);
-    return programMode_;
-}
-
-bool RadioSimulator::Readable(int address, int length)
-{
-    const auto inside = [&](int lo, int hi) { return address >= lo && address + length - 1 <= hi; };
-    return length > 0 && (inside(0x0000, 0x5BFF) || inside(0x7A00, 0x7AFF) || inside(0x7FC0, 0x7FDF));
-}
-
-bool RadioSimulator::Writable(int address, int length)
-{
-    const auto inside = [&](int lo, int hi) { return address >= lo && address + length - 1 <= hi; };
-    return length > 0 && (inside(0x0000, 0x5BFF) || inside(0x7FC0, 0x7FDF));
+    return radio_.programMode;
 }
 
 void RadioSimulator::Run()
@@ -304,81 +237,24 @@ void RadioSimulator::TakeInput(Clock::time_point now)
     for (;;) {
         const ssize_t got = ::read(master_, buf, sizeof buf);
         if (got <= 0) break;
-        if (in_.empty()) inStart_ = now;
-        in_.insert(in_.end(), buf, buf + got);
+        if (radio_.Buffered() == 0) inStart_ = now;
+        radio_.Feed(SerialBytes(buf, buf + got));
     }
-    for (;;) {
-        // Look for the start of a frame.
-        std::size_t skip = 0;
-        while (skip < in_.size() && in_[skip] != kStart) ++skip;
-        if (skip) {
-            discarded_ += skip;
-            in_.erase(in_.begin(), in_.begin() + static_cast<long>(skip));
-        }
-        if (in_.size() < 3) return;
-        if (in_[1] != 0x01) {
-            ++discarded_;
-            in_.erase(in_.begin());
-            continue;
-        }
-        // The command byte tells the length of the payload.
-        std::size_t payload = 0;
-        Kind kind = Kind::Damaged;
-        switch (in_[2]) {
-        case 'P': payload = 7, kind = Kind::Program; break;
-        case 0x02: payload = 1, kind = Kind::Identify; break;
-        case 'R': payload = 4, kind = Kind::Read; break;
-        case 'E': payload = 3, kind = Kind::End; break;
-        case 'W':
-            if (in_.size() < 6) return;
-            payload = 4 + static_cast<std::size_t>(in_[5]) + 1;
-            kind = Kind::Write;
-            break;
-        default: break;
-        }
-        if (kind == Kind::Damaged) {
-            ++discarded_;
-            in_.erase(in_.begin());
-            continue;
-        }
-        const std::size_t total = payload + 6;
-        if (in_.size() < total) return;
-        SerialBytes frame(in_.begin(), in_.begin() + static_cast<long>(total));
-        bool valid = frame[total - 3] == 0x45 && frame[total - 2] == 0x01 && frame[total - 1] == 0xFE &&
-                     Sum(frame, 1, total - 5) == frame[total - 4];
-        if (kind == Kind::Program) valid = valid && SerialBytes(frame.begin() + 2, frame.begin() + 9) == Text("PROGRAM");
-        if (kind == Kind::End) valid = valid && SerialBytes(frame.begin() + 2, frame.begin() + 5) == Text("END");
-        if (kind == Kind::Write) valid = valid && frame[total - 5] == kAck;
-        if (!valid) {
-            // No answer; look for the next start marker inside these bytes.
-            Request r;
-            r.kind = Kind::Damaged;
-            r.frame = frame;
-            r.outcome = "no answer";
-            log_.push_back(r);
+    while (auto r = radio_.NextRequest()) {
+        if (r->kind == Kind::Damaged) {
+            log_.push_back(*r);
             changed_.notify_all();
-            ++discarded_;
-            in_.erase(in_.begin());
             continue;
         }
-        in_.erase(in_.begin(), in_.begin() + static_cast<long>(total));
-        const auto arrived = pacing_ ? inStart_ + std::chrono::microseconds(kByteMicros * static_cast<long>(total)) : now;
-        if (!in_.empty()) inStart_ = now;
-        Handle(frame, kind, arrived);
+        const auto arrived =
+            pacing_ ? inStart_ + std::chrono::microseconds(kByteMicros * static_cast<long>(r->frame.size())) : now;
+        if (radio_.Buffered()) inStart_ = now;
+        Handle(std::move(*r), arrived);
     }
 }
 
-void RadioSimulator::Handle(const SerialBytes& frame, Kind kind, Clock::time_point arrived)
+void RadioSimulator::Handle(Request r, Clock::time_point arrived)
 {
-    Request r;
-    r.kind = kind;
-    r.frame = frame;
-    if (kind == Kind::Read || kind == Kind::Write) {
-        r.address = frame[3] * 256 + frame[4];
-        r.length = frame[5];
-    }
-    if (kind == Kind::Write) r.data.assign(frame.begin() + 6, frame.begin() + 6 + r.length);
-
     Faults f;
     for (auto& rule : rules_) {
         if (rule.remaining > 0 && Matches(rule.match, r)) {
@@ -394,9 +270,9 @@ void RadioSimulator::Handle(const SerialBytes& frame, Kind kind, Clock::time_poi
         r.outcome = "ignored";
     } else if (f.nak) {
         r.outcome = "nak";
-        answer = {kNak};
+        answer = {RadioProtocol::kNak};
     } else {
-        answer = Answer(r);
+        answer = radio_.Answer(r);
         framed = answer.size() > 1;
         if (f.loseReply && !answer.empty()) {
             r.outcome = "reply lost";
@@ -406,68 +282,6 @@ void RadioSimulator::Handle(const SerialBytes& frame, Kind kind, Clock::time_poi
     log_.push_back(r);
     if (!answer.empty()) Schedule(std::move(answer), f, framed, arrived);
     changed_.notify_all();
-}
-
-// Acts on a request and gives the answer (empty for none).
-SerialBytes RadioSimulator::Answer(Request& r)
-{
-    SerialBytes a;
-    switch (r.kind) {
-    case Kind::Program:
-        programMode_ = true;
-        a = Frame({static_cast<std::uint8_t>(family_[0]), static_cast<std::uint8_t>(family_[1]), kAck});
-        r.outcome = "reply";
-        break;
-    case Kind::End:
-        programMode_ = false;
-        a = {kAck};
-        r.outcome = "ack";
-        break;
-    case Kind::Identify:
-    case Kind::Read:
-    case Kind::Write:
-        if (!programMode_) {
-            r.outcome = "not in program mode";
-            return {};
-        }
-        if (r.kind == Kind::Identify) {
-            SerialBytes p{'I'};
-            const auto model = Padded(identity_.model, 7);
-            const auto version = Padded(identity_.version, 4);
-            p.insert(p.end(), model.begin(), model.end());
-            p.push_back(identity_.band);
-            p.insert(p.end(), version.begin(), version.end());
-            p.insert(p.end(), identity_.spare.begin(), identity_.spare.end());
-            p.push_back(kAck);
-            a = Frame(p);
-            r.outcome = "reply";
-        } else if (r.kind == Kind::Read) {
-            if (!Readable(r.address, r.length)) {
-                a = {kNak};
-                r.outcome = "nak";
-                break;
-            }
-            SerialBytes p{'W', static_cast<std::uint8_t>(r.address >> 8), static_cast<std::uint8_t>(r.address & 0xFF),
-                          static_cast<std::uint8_t>(r.length)};
-            p.insert(p.end(), memory_.begin() + r.address, memory_.begin() + r.address + r.length);
-            p.push_back(kAck);
-            a = Frame(p);
-            r.outcome = "reply";
-        } else {
-            if (!Writable(r.address, r.length)) {
-                a = {kNak};
-                r.outcome = "nak";
-                break;
-            }
-            std::copy(r.data.begin(), r.data.end(), memory_.begin() + r.address);
-            a = {kAck};
-            r.outcome = "ack";
-        }
-        break;
-    case Kind::Damaged: break;
-    }
-    r.answer = a;
-    return a;
 }
 
 // Queues an answer with its faults; the line sends one byte after the other.

@@ -1,22 +1,8 @@
 #pragma once
-// A simulated radio: the radio's side of the serial protocol on the master side
-// of a pseudo-terminal pair. The program under test opens the slave side (for
-// example through a link ports/COM<n> in its program folder) with the real
-// serial layer.
-//
-// The radio answers framed requests (EE 01 payload checksum 45 01 FE, checksum =
-// sum of 01 and the payload modulo 256):
-//   "PROGRAM"                 -> frame: two family letters, 06; enters program mode
-//   02                        -> frame: 49, model (7), band, version (4), 2 spare bytes, 06
-//   52 addr-hi addr-lo len    -> frame: 57 addr-hi addr-lo len, len data bytes, 06
-//   57 addr-hi addr-lo len data... 06 -> 06 (the data is stored)
-//   "END"                     -> 06; leaves program mode
-// Identify, read and write are answered only in program mode ("END" always is).
-// Memory: 0x0000-0x5BFF, 0x7A00-0x7AFF (identification area, read-only) and
-// 0x7FC0-0x7FDF. A read or write that does not lie inside one of them, and a
-// write into the identification area, is answered with 15 (negative
-// acknowledgement). A damaged frame (wrong marker, fixed byte or checksum) gets
-// no answer; the radio looks for the next 0xEE.
+// A simulated radio: the radio's side of the serial protocol (RadioProtocol.h)
+// on the master side of a pseudo-terminal pair. The program under test opens
+// the slave side (for example through a link ports/COM<n> in its program
+// folder) with the real serial layer.
 //
 // The radio runs on a thread of its own and takes one request after another in
 // the order they arrive; faults are scheduled per request, so a test sees the
@@ -31,21 +17,15 @@
 #include <thread>
 #include <vector>
 
-#include "SerialLink.h"
+#include "RadioProtocol.h"
 
 namespace zt::test {
 
 class RadioSimulator {
 public:
-    enum class Kind { Program, Identify, Read, Write, End, Damaged };
-
-    // What the identify reply carries, byte for byte.
-    struct Identity {
-        std::string model = "ZTVHF";  // 7 bytes, padded with 0x00 (may hold any byte)
-        std::uint8_t band = 1;
-        std::string version = "V100"; // 4 bytes, padded with 0x00
-        std::array<std::uint8_t, 2> spare{0, 0};
-    };
+    using Kind = RadioProtocol::Kind;
+    using Identity = RadioProtocol::Identity;
+    using Request = RadioProtocol::Request;
 
     // What the radio does differently with one request.
     struct Faults {
@@ -65,17 +45,6 @@ public:
     struct Match {
         std::optional<Kind> kind;
         std::optional<int> address;
-    };
-
-    // One request as the radio saw it.
-    struct Request {
-        Kind kind = Kind::Damaged;
-        int address = -1;   // read and write
-        int length = 0;     // read and write
-        SerialBytes data;   // write
-        SerialBytes frame;  // all bytes of the request
-        std::string outcome; // "reply", "ack", "nak", "ignored", "reply lost", "not in program mode", "no answer"
-        SerialBytes answer;  // what was sent back once, before any fault but a NAK
     };
 
     static constexpr int kByteMicros = 1042; // one byte at 9600 baud, 10 bits
@@ -146,13 +115,10 @@ private:
 
     void Run();
     void TakeInput(Clock::time_point now);
-    void Handle(const SerialBytes& frame, Kind kind, Clock::time_point arrived);
-    SerialBytes Answer(Request& r);
+    void Handle(Request r, Clock::time_point arrived);
     void Schedule(SerialBytes answer, const Faults& f, bool framed, Clock::time_point earliest);
     void Flush(Clock::time_point now);
     void CloseAll();
-    static bool Writable(int address, int length);
-    static bool Readable(int address, int length);
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
@@ -164,21 +130,14 @@ private:
     std::string slavePath_;
     std::string error_;
 
-    std::vector<std::uint8_t> memory_;
-    Identity identity_;
-    char family_[2] = {'Z', 'T'};
+    RadioProtocol radio_;
     bool pacing_ = false;
-    bool programMode_ = false;
     std::vector<Rule> rules_;
     std::vector<Request> log_;
-    std::size_t discarded_ = 0;
 
-    SerialBytes in_;
     Clock::time_point inStart_{};
     std::vector<Pending> out_;
     Clock::time_point lineFree_{};
 };
-
-const char* KindName(RadioSimulator::Kind kind);
 
 } // namespace zt::test

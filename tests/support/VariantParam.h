@@ -2,7 +2,18 @@
 // Runs a test once for each deliverable.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "Variant.h"
+
+namespace zt {
+
+// A deliverable in the output of GoogleTest (a failing case, --gtest_list_tests)
+// by its name instead of its address.
+inline void PrintTo(const Variant* v, std::ostream* os) { *os << (v ? v->name : std::string("no variant")); }
+
+} // namespace zt
 
 namespace zt::test {
 

@@ -8,22 +8,22 @@
 #include "CodecFixture.h"
 #include "Frequency.h"
 #include "Startup.h"
-#include "TransferRig.h"
+#include "LinkFixture.h"
+#include "ModalRunner.h"
+#include "RadioOnPort.h"
 #include "frmMain.h"
 
 namespace zt::test {
 namespace {
 
+using namespace std::chrono_literals;
+
 class MainWindowTransfer : public ::testing::Test {
 protected:
-    MainWindowTransfer() : env(VhfVariant()), devices(env.folder.path() / "ports", env.folder.path() / "no-sys")
+    MainWindowTransfer() : env(VhfVariant()), port(env)
     {
-        WriteFile(env.folder.path() / "language" / "english.ini", kTransferLangFile);
-        Main(env.ctx, {});
-        env.platform.serialPorts = &devices;
-        env.platform.serialLink = &link;
-        env.platform.replyTimer = &timer;
-        M().ComPort = 7;
+        StartOnLinkTexts(env);
+        M().ComPort = RadioOnPort::kComPort;
         runner.script = [](QDialog& d) {
             if (d.objectName() != "FrmProgress") return;
             QEventLoop wait;
@@ -34,26 +34,21 @@ protected:
     }
     void SetUp() override
     {
-        if (!sim.Start()) GTEST_SKIP() << sim.Error();
-        std::filesystem::create_directories(env.folder.path() / "ports");
-        std::filesystem::create_symlink(sim.SlavePath(), env.folder.path() / "ports" / "COM7");
+        if (!port.Plug()) GTEST_SKIP() << port.sim.Error();
         w = std::make_unique<frmMain>(env.ctx);
         w->SetModalRunner(&runner);
     }
     void TearDown() override
     {
-        timer.Stop();
+        port.timer.Stop();
         w.reset();
-        link.Close();
     }
     Model& M() { return *env.model; }
     std::string LastText() const { return env.messages.shown.empty() ? "" : env.messages.shown.back().text; }
 
     TestEnv env;
-    LinuxSerialDeviceMap devices;
-    QtSerialLink link;
-    QtReplyTimer timer;
-    RadioSimulator sim;
+    RadioOnPort port;
+    RadioSimulator& sim = port.sim;
     FakeModalRunner runner;
     std::unique_ptr<frmMain> w;
 };
@@ -61,17 +56,8 @@ protected:
 TEST_F(MainWindowTransfer, ReadWriteAndIdentificationFromTheMenusAndToolbar)
 {
     // A radio with channels 5 and 300 and the VFO.
-    auto source = std::make_unique<Model>(M());
-    FillFullDataSet(*source);
-    source->ChannelList[0] = SampleChannel(5);
-    source->ChannelList[1] = SampleChannel(300);
-    source->ChannelList[2] = SampleChannel(kVfoChannelNo);
-    source->ChannelCount() = 3;
-    std::fill(source->CommData.begin(), source->CommData.end(), 0);
-    source->WriteOK = true;
-    Context c{env.variant, env.platform, *source};
-    SetCommData(c);
-    sim.SetMemory(0, source->CommData);
+    auto source = RadioDataSet(M(), {5, 300});
+    sim.SetMemory(0, EncodeImage(env.variant, env.platform, *source));
 
     w->Action("mnuProRead")->trigger();
     EXPECT_EQ(LastText(), "Read done");
@@ -92,15 +78,15 @@ TEST_F(MainWindowTransfer, ReadWriteAndIdentificationFromTheMenusAndToolbar)
     const std::size_t shown = env.messages.shown.size();
     sim.SetMemory(0x7A20, {'S', 'N', '7', 0});
     w->Action("MnuEMg")->trigger();
-    ASSERT_TRUE(RunEventsUntil([&] { return M().CommMode == 0; }, 10s));
+    ASSERT_TRUE(RunEventsUntil([&] { return M().CommMode == kCommModeIdle; }, 10s));
     EXPECT_EQ(env.messages.shown.size(), shown);
     EXPECT_EQ(M().RadioInfo.SerialNo.Trim(), "SN7");
 
     // And a read from the toolbar.
     w->Action("TCommRead")->trigger();
     EXPECT_EQ(LastText(), "Read done");
-    EXPECT_EQ(M().CommMode, 0);
-    EXPECT_FALSE(link.IsOpen());
+    EXPECT_EQ(M().CommMode, kCommModeIdle);
+    EXPECT_FALSE(port.link.IsOpen());
 }
 
 } // namespace

@@ -19,19 +19,7 @@ namespace {
 
 using Kind = RadioSimulator::Kind;
 
-// A radio with channels, FM presets, options and roger-beep sets of its own.
-std::unique_ptr<Model> RadioDataSet(TransferRig& r, const std::vector<int>& channels)
-{
-    auto source = std::make_unique<Model>(r.M());
-    FillFullDataSet(*source);
-    int i = 0;
-    for (int n : channels) source->ChannelList[i++] = SampleChannel(n);
-    source->ChannelList[i] = SampleChannel(kVfoChannelNo);
-    source->ChannelList[i].ScanAdd = 0;
-    source->ChannelCount() = static_cast<Integer>(i + 1);
-    return source;
-}
-
+// The channels of the radio's data set (RadioDataSet).
 const std::vector<int> kChannels = {1, 5, 6, 64, 65, 200, 333, 511, 512};
 
 std::vector<Long> Addresses(const RadioSimulator& sim, Kind kind)
@@ -115,7 +103,7 @@ protected:
 
 TEST_P(TransferEndToEnd, ReadOfARadioWithChannelsPresetsAndOptions)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().LoadRadioFrom(*source);
     R().transfer->ReadRadioCommand();
 
@@ -127,7 +115,7 @@ TEST_P(TransferEndToEnd, ReadOfARadioWithChannelsPresetsAndOptions)
     ExpectDataSetIsTheRadios(R(), *source);
     EXPECT_FALSE(IsDataModified(R().M()));
     EXPECT_EQ(R().M().DataFileName, "new.dat");
-    EXPECT_EQ(R().M().CommMode, 0);
+    EXPECT_EQ(R().M().CommMode, kCommModeIdle);
     EXPECT_FALSE(R().link.IsOpen());
     EXPECT_FALSE(R().sim.InProgramMode()); // the radio heard the final END
     const auto reads = Addresses(R().sim, Kind::Read);
@@ -161,7 +149,7 @@ TEST_P(TransferEndToEnd, BlankRadioReadSavesAndOpensAgain)
 
 TEST_P(TransferEndToEnd, WriteChangesThePlannedBlocksOnly)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     source->FmList()[8].Used = source->FmList()[9].Used = source->FmList()[10].Used = source->FmList()[11].Used = 0;
     R().M().RadioDataAll = source->RadioDataAll;
     R().M().ChannelList = source->ChannelList;
@@ -188,7 +176,7 @@ TEST_P(TransferEndToEnd, WriteChangesThePlannedBlocksOnly)
 
 TEST_P(TransferEndToEnd, PasswordRadio)
 {
-    auto source = RadioDataSet(R(), {3});
+    auto source = RadioDataSet(R().M(), {3});
     R().LoadRadioFrom(*source);
     R().sim.SetPassword("7Q2");
     R().passwordEntries = {std::string("7q2"), std::string("7Q2")};
@@ -215,7 +203,7 @@ TEST_P(TransferEndToEnd, PasswordRadio)
 
 TEST_P(TransferEndToEnd, SilentRadioAndRetry)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().LoadRadioFrom(*source);
     RadioSimulator::Faults silent;
     silent.ignore = true;
@@ -366,7 +354,7 @@ TEST_P(TransferEndToEnd, ReadSurvivesEveryReplyFault)
         {"program mode lost", faults([](auto& f) { f.ignore = true; }), {Kind::Program, {}}, 2},
         {"final END lost", faults([](auto& f) { f.ignore = true; }), {Kind::End, {}}, 3},
     };
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().LoadRadioFrom(*source);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -376,14 +364,14 @@ TEST_P(TransferEndToEnd, ReadSurvivesEveryReplyFault)
         R().transfer->ReadRadioCommand();
         EXPECT_EQ(R().Texts(), (std::vector<std::string>{InLang(R().M().Texts.MsgReadConfirm, 1), "Read done"}));
         ExpectDataSetIsTheRadios(R(), *source);
-        EXPECT_EQ(R().M().CommMode, 0);
+        EXPECT_EQ(R().M().CommMode, kCommModeIdle);
         RunEventsUntil([&] { return false; }, 100ms); // let late bytes of this case pass
     }
 }
 
 TEST_P(TransferEndToEnd, WriteSurvivesLostAcknowledgements)
 {
-    auto source = RadioDataSet(R(), kChannels);
+    auto source = RadioDataSet(R().M(), kChannels);
     R().M().RadioDataAll = source->RadioDataAll;
     R().M().ChannelList = source->ChannelList;
     RadioSimulator::Faults lost;
@@ -417,7 +405,7 @@ TEST_P(TransferEndToEnd, RadioUnpluggedDuringARead)
             if (q.kind == Kind::Read && q.address == 0x4050) {
                 unplugged = true;
                 R().sim.Unplug();
-                std::filesystem::remove(R().env.folder.path() / "ports" / "COM7");
+                std::filesystem::remove(R().port.LinkPath());
                 return;
             }
     });
@@ -425,15 +413,13 @@ TEST_P(TransferEndToEnd, RadioUnpluggedDuringARead)
     R().transfer->ReadRadioCommand(); // every question is answered with its first button: OK, Retry
     poll.stop();
     ASSERT_TRUE(unplugged);
-    const auto texts = R().Texts();
-    ASSERT_GE(texts.size(), 4u);
-    EXPECT_EQ(texts[1], "Port error"); // the port went away
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "No reply. Retry?"), texts.end());
-    // Retry cannot open the port again: the transfer ends.
-    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
-              (std::vector<std::string>{"Port error", "Read failed"}));
+    // The port's own report of the lost device shows nothing; each of the two
+    // resends finds no port, then the question to retry, whose new port fails
+    // too, and the read ends.
+    EXPECT_EQ(R().Texts(), (std::vector<std::string>{InLang(R().M().Texts.MsgReadConfirm, 1), "Port error",
+                                                     "Port error", "No reply. Retry?", "Port error", "Read failed"}));
     EXPECT_EQ(R().DataSetBytes(), before);
-    EXPECT_EQ(R().M().CommMode, 0);
+    EXPECT_EQ(R().M().CommMode, kCommModeIdle);
     EXPECT_EQ(R().transfer->Progress(), nullptr);
     EXPECT_FALSE(R().timer.IsActive());
 }

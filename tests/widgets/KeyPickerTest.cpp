@@ -4,11 +4,17 @@
 #include <QTest>
 
 #include "Fakes.h"
+#include "FindControl.h"
 #include "FrmFunBTN.h"
 #include "Variant.h"
 
 namespace zt::test {
 namespace {
+
+PictureBox* Picture(const FrmFunBTN& d, int i)
+{
+    return Control<PictureBox>(d, QString("Picture1(%1)").arg(i));
+}
 
 TEST(KeyPicker, PicturesInThreeRowsAndAClickReturnsTheIndex)
 {
@@ -18,16 +24,13 @@ TEST(KeyPicker, PicturesInThreeRowsAndAClickReturnsTheIndex)
         FrmFunBTN d(env.ctx);
         d.show();
         EXPECT_EQ(d.windowTitle(), "Function Button Select");
-        ASSERT_EQ(d.Picture1.Count(), 9);
+        EXPECT_EQ(d.size(), QSize(398, 167));
         for (int i = 0; i < 9; ++i) {
-            const QRect r = d.Picture1[i]->geometry();
-            EXPECT_EQ(r.y(), d.Picture1[(i / 3) * 3]->y()) << i;  // rows of three
-            EXPECT_EQ(r.x(), d.Picture1[i % 3]->x()) << i;        // in columns
-            EXPECT_EQ(r.size(), QSize(122, 45)) << i;              // 1830 x 675 twips
-            EXPECT_FALSE(d.Picture1[i]->pixmap().isNull()) << i;
+            const QRect r = Picture(d, i)->geometry();
+            EXPECT_EQ(r.topLeft(), QPoint(8 + (i % 3) * 130, 8 + (i / 3) * 53)) << i; // rows of three
+            EXPECT_EQ(r.size(), QSize(122, 45)) << i;                                 // 1830 x 675 twips
+            EXPECT_FALSE(Picture(d, i)->pixmap().isNull()) << i;
         }
-        EXPECT_GT(d.Picture1[4]->y(), d.Picture1[1]->y());
-        EXPECT_GT(d.Picture1[8]->x(), d.Picture1[7]->x());
         // Closed in another way, the index stays as it was.
         d.reject();
     }
@@ -35,7 +38,7 @@ TEST(KeyPicker, PicturesInThreeRowsAndAClickReturnsTheIndex)
 
     FrmFunBTN d(env.ctx);
     d.show();
-    QTest::mouseClick(d.Picture1[8], Qt::LeftButton);
+    QTest::mouseClick(Picture(d, 8), Qt::LeftButton);
     EXPECT_EQ(env.model->FunBtnIndex, 8);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_FALSE(d.isVisible());

@@ -19,6 +19,19 @@ const Long kIds[] = {
     1204, 1205, 1206, 1221, 1401, 1402, 1501, 1502, 1503, 1804, 1900, 2001, 2002, 2003, 2004, 2005, 2006,
     2007, 2008, 2012, 2100, 2101, 2200, 2300, 2301, 2302, 2401, 2601, 3006, 3100, 3101, 5021, 5028, 8000,
     8001,
+    // The channel editor.
+    1102, 1105, 1111, 1114, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220,
+    1300, 1301, 1717, 1742, 1743, 1744, 1745, 1746, 1755, 1756, 1765, 1766, 1767, 1784, 1785, 1786, 1787, 1788,
+    // The DTMF editor and its special-call composer.
+    1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610, 1611, 1612, 1650, 1651, 1653, 1740, 1741, 1743,
+    1755, 1756, 1765, 1766, 1767, 1780, 3001, 3002, 3003,
+};
+
+// The keys of section "OPTION" that the windows read.
+const Long kOptionIds[] = {
+    // The DTMF editor, its special-call composer and the 2-Tone dialog.
+    60024, 60025, 60043, 60044, 60045, 60046, 60047, 60048, 60049, 60050, 60051, 60053, 60054, 60055,
+    60056, 60057, 60058, 60059, 60064, 60069, 60076, 60093, 60302, 60303, 60304, 60307, 60312,
 };
 
 // The ids, OPTION keys and MSG keys of the 5-Tone editor and its composer.
@@ -45,6 +58,10 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
         for (Long id : kIds) {
             SCOPED_TRACE(id);
             EXPECT_FALSE(GetLangText(env.ctx, id).empty());
+        }
+        for (Long id : kOptionIds) {
+            SCOPED_TRACE(id);
+            EXPECT_FALSE(GetLangOptionText(env.ctx, id).empty());
         }
         EXPECT_FALSE(GetLangMsgText(env.ctx, "9001").empty());
         for (Long id : kFiveToneIds) EXPECT_FALSE(GetLangText(env.ctx, id).empty()) << id;

@@ -6,12 +6,9 @@
 // the password dialog's script types the entry on the keyboard and presses OK
 // (or clicks Cancel).
 #include <QApplication>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -20,66 +17,25 @@
 #include "Band.h"
 #include "DataFile.h"
 #include "Defaults.h"
-#include "Fakes.h"
 #include "FindControl.h"
 #include "ImageCodec.h"
 #include "LangText.h"
+#include "LinkFixture.h"
 #include "ModalRunner.h"
-#include "QtReplyTimer.h"
-#include "QtSerialLink.h"
-#include "RadioSimulator.h"
+#include "RadioOnPort.h"
 #include "RadioTransfer.h"
-#include "SerialDeviceMap.h"
-#include "Startup.h"
 #include "TransferPlanner.h"
 
 namespace zt::test {
 
 using namespace std::chrono_literals;
 
-// Runs the event loop until the condition holds or the time is up.
-template <class Pred>
-bool RunEventsUntil(Pred pred, std::chrono::milliseconds timeout)
-{
-    if (pred()) return true;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (pred()) loop.quit();
-    });
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
-    return pred();
-}
-
-inline const char* kTransferLangFile = "[OTHER]\n"
-                                       "101=&OK\n102=&Cancel\n"
-                                       "2002=Port error\n"
-                                       "2003=No reply. Retry?\n"
-                                       "2004=Read done\n"
-                                       "2005=Write done\n"
-                                       "2006=Read failed\n"
-                                       "2007=Write failed\n"
-                                       "2008=Ident failed\n"
-                                       "3100=Radio Password\n3101=Password:\n"
-                                       "[MSG]\n"
-                                       "9001=Save the changes?\n";
-
 class TransferRig {
 public:
-    explicit TransferRig(const Variant& variant)
-        : variant(variant), env(variant), devices(env.folder.path() / "ports", env.folder.path() / "no-sys")
+    explicit TransferRig(const Variant& variant) : variant(variant), env(variant), port(env)
     {
-        Model& m = M();
-        WriteFile(env.folder.path() / "language" / "english.ini", kTransferLangFile);
-        Main(env.ctx, {});
-        m.ComPort = 7;
-
-        env.platform.serialPorts = &devices;
-        env.platform.serialLink = &link;
-        env.platform.replyTimer = &timer;
+        StartOnLinkTexts(env);
+        M().ComPort = RadioOnPort::kComPort;
         RadioSimulator::Identity id;
         id.model = variant.modelId;
         sim.SetIdentity(id);
@@ -118,7 +74,6 @@ public:
     {
         timer.Stop();
         transfer.reset();
-        link.Close();
     }
 
     // The user types the entry on the keyboard where the dialog put the focus,
@@ -138,45 +93,26 @@ public:
         if (next) QTest::keyClick(next, Qt::Key_Space);
     }
 
-    // Starts the radio and links ports/COM7 to it; false when the system has no
-    // pseudo-terminal.
-    bool Plug()
-    {
-        if (!sim.Start()) return false;
-        std::filesystem::create_directories(env.folder.path() / "ports");
-        std::filesystem::create_symlink(sim.SlavePath(), env.folder.path() / "ports" / "COM7");
-        return true;
-    }
+    // Starts the radio behind ports/COM7; false when the system has no pseudo-terminal.
+    bool Plug() { return port.Plug(); }
 
     Model& M() { return *env.model; }
 
     // The radio's memory holds what the data set `source` encodes to.
-    void LoadRadioFrom(Model& source)
-    {
-        std::fill(source.CommData.begin(), source.CommData.end(), 0);
-        source.WriteOK = true;
-        Context c{variant, env.platform, source};
-        SetCommData(c);
-        sim.SetMemory(0, source.CommData);
-    }
+    void LoadRadioFrom(Model& source) { sim.SetMemory(0, EncodeImage(variant, env.platform, source)); }
 
     // Waits for the identification read, which runs without a modal window.
-    bool WaitForIdle() { return RunEventsUntil([&] { return M().CommMode == 0; }, transferTimeout); }
+    bool WaitForIdle() { return RunEventsUntil([&] { return M().CommMode == kCommModeIdle; }, transferTimeout); }
 
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> out;
-        for (const auto& s : env.messages.shown) out.push_back(s.text);
-        return out;
-    }
-    std::string DataSetBytes() { return EncodeDataFile(M().RadioDataAll, M().ChannelList); }
+    std::vector<std::string> Texts() const { return zt::test::Texts(env.messages); }
+    std::string DataSetBytes() { return zt::test::DataSetBytes(M()); }
 
     const Variant& variant;
     TestEnv env;
-    LinuxSerialDeviceMap devices;
-    QtSerialLink link;
-    QtReplyTimer timer;
-    RadioSimulator sim;
+    RadioOnPort port;
+    QtSerialLink& link = port.link;
+    QtReplyTimer& timer = port.timer;
+    RadioSimulator& sim = port.sim;
     FakeModalRunner runner;
     std::unique_ptr<RadioTransfer> transfer;
     std::chrono::milliseconds transferTimeout = 60s;

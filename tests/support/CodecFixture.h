@@ -1,7 +1,9 @@
 #pragma once
-// Data sets for the image codec and planner tests and the codec benchmark,
+// Data sets for the image codec, planner and transfer tests and the benchmarks,
 // built by hand so that every field that travels holds a value of its own.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Model.h"
 
@@ -128,6 +130,20 @@ inline void FillFullDataSet(Model& m)
             set.Tone[t].ToneLong = static_cast<Integer>((s * 13 + t * 7) % 256);
         }
     }
+}
+
+// A radio's data set made from `base`: the given channels and the VFO after
+// them, every FM preset in use, options and roger-beep sets of their own.
+inline std::unique_ptr<Model> RadioDataSet(const Model& base, const std::vector<int>& channels)
+{
+    auto source = std::make_unique<Model>(base);
+    FillFullDataSet(*source);
+    int i = 0;
+    for (int n : channels) source->ChannelList[i++] = SampleChannel(n);
+    source->ChannelList[i] = SampleChannel(kVfoChannelNo);
+    source->ChannelList[i].ScanAdd = 0;
+    source->ChannelCount() = static_cast<Integer>(i + 1);
+    return source;
 }
 
 } // namespace zt::test
