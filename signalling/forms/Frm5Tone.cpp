@@ -24,6 +24,7 @@
 #include "KeyFilter.h"
 #include "LangText.h"
 #include "QtText.h"
+#include "SignallingKeys.h"
 #include "Twips.h"
 
 namespace zt {
@@ -49,16 +50,6 @@ QWidget* MakeGrid(QWidget* parent)
     grid->SetCols(kFiveToneCols);
     grid->SetFixedCols(2);
     return grid;
-}
-
-// Every printable character but "\" and "~"; Enter is the name editor's own.
-KeyAction NameEditorKey(int code)
-{
-    if (code == kKeyCtrlC || code == kKeyCtrlV || code == kKeyCtrlX) return KeyAction::Discard;
-    if (code == kKeyEnter) return KeyAction::MoveFocus;
-    if (code < 0 || code > 127) return KeyAction::Discard;
-    if (code == '\\' || code == '~') return KeyAction::Discard;
-    return KeyAction::Pass;
 }
 
 // The decode name box takes clipboard keys and Enter as a plain box does; only
@@ -187,11 +178,11 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner& runner, QWidget* parent) : QDialo
     Text5->setMaxLength(kDecodeCodeChars);
     Text7->setMaxLength(kNameChars);
 
-    SetKeyFilter(Text2, CharSetFilter("0123456789"));
+    SetKeyFilter(Text2, DigitsKeyFilter());
     SetKeyFilter(Text3, CharSetFilter(kHexChars, true), {.moveFocus = [this] { Text3_Enter(); }, .keyDown = {}});
     Text4.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, CharSetFilter(kHexChars, true)); });
     SetKeyFilter(Text5, CharSetFilter(kHexChars, true));
-    SetKeyFilter(Text6, NameEditorKey, {.moveFocus = [this] { Text6_Enter(); }, .keyDown = {}});
+    SetKeyFilter(Text6, Tone2NameKeyFilter(), {.moveFocus = [this] { Text6_Enter(); }, .keyDown = {}});
     new AsciiOnly(Text7);
     EnterMovesFocus(Text7, [] {}); // no default button: Enter presses nothing
     EnterMovesFocus(Combo2, [this] { Combo2_KeyPress(Lists(), kKeyEnter); });
@@ -213,7 +204,7 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner& runner, QWidget* parent) : QDialo
     connect(MSHFlexGrid1, &FlexGrid::Scroll, this, [this] { MSHFlexGrid1_Scroll(); });
     auto command = [this](QPushButton* button, void (Frm5Tone::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] {
-            if (leave_->BeforeCommand()) (this->*handler)();
+            if (leave_ && leave_->BeforeCommand()) (this->*handler)();
         });
     };
     command(CommandOK, &Frm5Tone::CommandOK_Click);
@@ -225,7 +216,13 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner& runner, QWidget* parent) : QDialo
     Form_Load();
 }
 
-Frm5Tone::~Frm5Tone() = default;
+Frm5Tone::~Frm5Tone()
+{
+    // The focus can still move between the controls while they are destroyed,
+    // after this form's members have gone: no leaving rule may run then.
+    delete leave_;
+    leave_ = nullptr;
+}
 
 T5ToneData& Frm5Tone::Edit()
 {

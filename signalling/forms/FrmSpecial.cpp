@@ -10,7 +10,6 @@
 #include "FormText.h"
 #include "KeyFilter.h"
 #include "LangText.h"
-#include "LeavingRules.h"
 #include "QtText.h"
 #include "Twips.h"
 
@@ -73,17 +72,24 @@ FrmSpecial::FrmSpecial(Context& ctx, SpecialTarget target, int gridRow, std::str
     Text1.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, CharSetFilter("0123456789A", true)); });
     SetKeyFilter(Text2, CharSetFilter("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true));
 
-    auto* leave = new LeavingRules(this);
-    Text1.ForEach([this, leave](int i, QLineEdit* box) { leave->Add(box, [this, i] { return Text1_LostFocus(i); }); });
-    leave->Exempt(CommandCancel);
+    leave_ = new LeavingRules(this);
+    Text1.ForEach([this](int i, QLineEdit* box) { leave_->Add(box, [this, i] { return Text1_LostFocus(i); }); });
+    leave_->Exempt(CommandCancel);
 
     Combo1.Connect(&ComboBox::Click, [this](int index) { Combo1_Click(index); });
-    connect(CommandOK, &QPushButton::clicked, this, [this, leave] {
-        if (leave->BeforeCommand()) CommandOK_Click();
+    connect(CommandOK, &QPushButton::clicked, this, [this] {
+        if (leave_ && leave_->BeforeCommand()) CommandOK_Click();
     });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
     Form_Load();
+}
+
+FrmSpecial::~FrmSpecial()
+{
+    // No leaving rule runs while the controls are destroyed.
+    delete leave_;
+    leave_ = nullptr;
 }
 
 void FrmSpecial::Form_Load()

@@ -15,6 +15,7 @@
 #include "Context.h"
 #include "ControlArray.h"
 #include "FiveToneSpecial.h"
+#include "LeavingRules.h"
 
 
 namespace zt {
@@ -35,6 +36,7 @@ public:
     // ownId: the editor's own ID box; aniDigit: the ANI digit last stored.
     FrmSpecial(Context& ctx, SpecialTarget target, int gridRow, std::string ownId, int aniDigit,
                QWidget* parent = nullptr);
+    ~FrmSpecial() override;
 
     // Set by a successful OK.
     const std::optional<FrmSpecialResult>& Result() const { return result_; }
@@ -55,6 +57,7 @@ private:
     std::string ownId_;
     int aniDigit_;
     std::optional<FrmSpecialResult> result_;
+    LeavingRules* leave_ = nullptr;
 
     ControlArray<QLabel> Label1{"Label1"};
     ControlArray<ComboBox> Combo1{"Combo1"};
