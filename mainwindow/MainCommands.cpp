@@ -199,7 +199,7 @@ void frmMain::MnuView2Tone_Click()
 void frmMain::MnuView5Tone_Click()
 {
     // The dialog's OK redraws the main window itself.
-    Frm5Tone dialog(ctx_, ModalRunner());
+    Frm5Tone dialog(ctx_, &ModalRunner());
     ModalRunner().RunModal(dialog);
 }
 

@@ -134,7 +134,8 @@ const FormSpec kForm{.name = "Frm5Tone", .client = {0, 0, 13560, 10200}};
 
 } // namespace
 
-Frm5Tone::Frm5Tone(Context& ctx, IModalRunner& runner, QWidget* parent) : QDialog(parent), ctx_(ctx), runner_(runner)
+Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), runner_(runner ? *runner : ownRunner_)
 {
     const FormControls c = BuildForm(*this, kForm, kControls);
     Text2 = c.Get<QLineEdit>("Text2");

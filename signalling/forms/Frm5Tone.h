@@ -32,8 +32,9 @@ class Frm5Tone final : public QDialog {
     friend struct FormReader<Frm5Tone>;
 
 public:
-    // runner opens the special-call composer.
-    Frm5Tone(Context& ctx, IModalRunner& runner, QWidget* parent = nullptr);
+    // Builds the dialog and loads it. runner opens the special-call composer
+    // (null: the composer's own modal loop).
+    explicit Frm5Tone(Context& ctx, IModalRunner* runner = nullptr, QWidget* parent = nullptr);
     ~Frm5Tone() override;
 
     // The grid cell the floating editors belong to; row 0 when none.
@@ -98,6 +99,7 @@ private:
     void TakeComposedCall(const FrmSpecialResult& r);
 
     Context& ctx_;
+    QtModalRunner ownRunner_;
     IModalRunner& runner_;
     LeavingRules* leave_ = nullptr;
     std::string OldSelfID;

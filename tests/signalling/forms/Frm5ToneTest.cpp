@@ -50,7 +50,7 @@ protected:
     T5ToneData& E() { return M().RadioDataEdit.Tone5Data; }
     std::unique_ptr<Frm5Tone> Open()
     {
-        auto form = std::make_unique<Frm5Tone>(env.ctx, runner);
+        auto form = std::make_unique<Frm5Tone>(env.ctx, &runner);
         return form;
     }
     // Shown and active, as the user has it (focus, scroll bars).
