@@ -10,6 +10,7 @@
 
 #include "FrmCHEdit.h"
 #include "Frm2Tone.h"
+#include "Frm5Tone.h"
 #include "FrmComSet.h"
 #include "FrmDTMF.h"
 #include "FrmEMG.h"
@@ -210,9 +211,15 @@ void frmMain::MnuViewSetMode_Click()
     ModalRunner().RunModal(editor);
 }
 
+void frmMain::MnuView5Tone_Click()
+{
+    // The dialog's OK redraws the main window itself.
+    Frm5Tone dialog(ctx_, &ModalRunner());
+    ModalRunner().RunModal(dialog);
+}
+
 // The editors below open here, modal, once they are part of the program.
 void frmMain::mnuFilePrint_Click() {}
-void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}

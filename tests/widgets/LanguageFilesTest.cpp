@@ -35,6 +35,16 @@ const Long kOptionIds[] = {
     60056, 60057, 60058, 60059, 60064, 60069, 60076, 60093, 60302, 60303, 60304, 60307, 60312,
 };
 
+// The ids, OPTION keys and MSG keys of the 5-Tone editor and its composer.
+const Long kFiveToneIds[] = {1755, 3004, 3005};
+const Long kFiveToneOptionKeys[] = {
+    60024, 60025, 60052, 60053, 60057, 60058, 60059, 60061, 60062, 60063, 60064, 60069, 60070, 60071, 60072,
+    60073, 60074, 60075, 60076, 60077, 60079, 60080, 60081, 60082, 60084, 60085, 60086, 60087, 60088, 60093,
+    60095, 60096, 60097, 60098, 60099, 60300, 60301, 60302, 60303, 60304, 60305, 60306, 60307, 60308, 60309,
+    60310, 60311, 60312, 60313, 60314,
+};
+const char* const kFiveToneMsgKeys[] = {"900C"};
+
 TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
 {
     TestEnv env(VhfVariant());
@@ -55,6 +65,9 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
             EXPECT_FALSE(GetLangOptionText(env.ctx, id).empty());
         }
         EXPECT_FALSE(GetLangMsgText(env.ctx, "9001").empty());
+        for (Long id : kFiveToneIds) EXPECT_FALSE(GetLangText(env.ctx, id).empty()) << id;
+        for (Long key : kFiveToneOptionKeys) EXPECT_FALSE(GetLangOptionText(env.ctx, key).empty()) << key;
+        for (const char* key : kFiveToneMsgKeys) EXPECT_FALSE(GetLangMsgText(env.ctx, key).empty()) << key;
         const std::string font = GetLangText(env.ctx, 20);
         EXPECT_TRUE(families.contains(QString::fromStdString(font))) << font << " is not installed";
         const auto size = TextToInt16(GetLangText(env.ctx, 21));
