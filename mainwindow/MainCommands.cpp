@@ -11,13 +11,17 @@
 #include "FrmAlert.h"
 #include "FrmCHEdit.h"
 #include "Frm2Tone.h"
+#include "Frm5Tone.h"
 #include "FrmComSet.h"
 #include "FrmCommuBook.h"
 #include "FrmDTMF.h"
+#include "FrmEMG.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
+#include "FrmOption.h"
 #include "FrmScan.h"
 #include "FrmTestData.h"
+#include "FrmToneTips.h"
 #include "QtText.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -181,8 +185,12 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
 
 void frmMain::MnuViewToneTip_Click()
 {
-    // The roger-beep editor (FrmToneTips) opens here, modal; afterwards the
-    // call-tone and roger-tone columns show the sets as they now are.
+    {
+        FrmToneTips editor(ctx_);
+        ModalRunner().RunModal(editor);
+    }
+    // The editor may have switched sets off: the call-tone and roger-tone columns
+    // show the sets as they now are.
     ReShowCols(std::vector<int>{4, 6}, 0);
 }
 
@@ -199,12 +207,29 @@ void frmMain::MnuView2Tone_Click()
     ModalRunner().RunModal(dialog);
 }
 
-// The editors below open here, modal, once they are part of the program.
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuViewSetMode_Click()
+{
+    // The option editor writes the options back itself on OK; no grid shows them.
+    FrmOption editor(ctx_);
+    editor.SetModalRunner(&ModalRunner());
+    ModalRunner().RunModal(editor);
+}
 
-void frmMain::ShowRadioInfoViewer() {}
+void frmMain::MnuView5Tone_Click()
+{
+    // The dialog's OK redraws the main window itself.
+    Frm5Tone dialog(ctx_, &ModalRunner());
+    ModalRunner().RunModal(dialog);
+}
+
+// The print choice opens here once printing is part of the program.
+void frmMain::mnuFilePrint_Click() {}
+
+void frmMain::ShowRadioInfoViewer()
+{
+    FrmEMG viewer(ctx_);
+    ModalRunner().RunModal(viewer);
+}
 
 // The scan, alert and book editors and the test data dialog; no grid shows
 // their data, so nothing is redrawn afterwards.

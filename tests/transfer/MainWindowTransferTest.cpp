@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 
 #include "CodecFixture.h"
+#include "FindControl.h"
 #include "Frequency.h"
 #include "Startup.h"
 #include "LinkFixture.h"
@@ -24,7 +26,12 @@ protected:
     {
         StartOnLinkTexts(env);
         M().ComPort = RadioOnPort::kComPort;
-        runner.script = [](QDialog& d) {
+        runner.script = [this](QDialog& d) {
+            if (d.objectName() == "FrmEMG") {
+                // The identification viewer: what it shows, then it is closed.
+                viewerSerial = Control<QLineEdit>(d, "Text1(1)")->text().toStdString();
+                return;
+            }
             if (d.objectName() != "FrmProgress") return;
             QEventLoop wait;
             QObject::connect(&d, &QDialog::finished, &wait, &QEventLoop::quit);
@@ -50,6 +57,7 @@ protected:
     RadioOnPort port;
     RadioSimulator& sim = port.sim;
     FakeModalRunner runner;
+    std::string viewerSerial; // Text1(1) of the identification viewer when it was shown
     std::unique_ptr<frmMain> w;
 };
 
@@ -81,6 +89,9 @@ TEST_F(MainWindowTransfer, ReadWriteAndIdentificationFromTheMenusAndToolbar)
     ASSERT_TRUE(RunEventsUntil([&] { return M().CommMode == kCommModeIdle; }, 10s));
     EXPECT_EQ(env.messages.shown.size(), shown);
     EXPECT_EQ(M().RadioInfo.SerialNo.Trim(), "SN7");
+    // The end of the read shows the record in the viewer.
+    EXPECT_EQ(runner.shown.back(), "FrmEMG");
+    EXPECT_EQ(viewerSerial, "SN7");
 
     // And a read from the toolbar.
     w->Action("TCommRead")->trigger();

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 
 #include "Fakes.h"
@@ -38,6 +39,16 @@ const Long kOptionIds[] = {
     60056, 60057, 60058, 60059, 60064, 60069, 60076, 60093, 60302, 60303, 60304, 60307, 60312,
 };
 
+// The ids, OPTION keys and MSG keys of the 5-Tone editor and its composer.
+const Long kFiveToneIds[] = {1755, 3004, 3005};
+const Long kFiveToneOptionKeys[] = {
+    60024, 60025, 60052, 60053, 60057, 60058, 60059, 60061, 60062, 60063, 60064, 60069, 60070, 60071, 60072,
+    60073, 60074, 60075, 60076, 60077, 60079, 60080, 60081, 60082, 60084, 60085, 60086, 60087, 60088, 60093,
+    60095, 60096, 60097, 60098, 60099, 60300, 60301, 60302, 60303, 60304, 60305, 60306, 60307, 60308, 60309,
+    60310, 60311, 60312, 60313, 60314,
+};
+const char* const kFiveToneMsgKeys[] = {"900C"};
+
 TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
 {
     TestEnv env(VhfVariant());
@@ -58,6 +69,9 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
             EXPECT_FALSE(GetLangOptionText(env.ctx, id).empty());
         }
         EXPECT_FALSE(GetLangMsgText(env.ctx, "9001").empty());
+        for (Long id : kFiveToneIds) EXPECT_FALSE(GetLangText(env.ctx, id).empty()) << id;
+        for (Long key : kFiveToneOptionKeys) EXPECT_FALSE(GetLangOptionText(env.ctx, key).empty()) << key;
+        for (const char* key : kFiveToneMsgKeys) EXPECT_FALSE(GetLangMsgText(env.ctx, key).empty()) << key;
         const std::string font = GetLangText(env.ctx, 20);
         EXPECT_TRUE(families.contains(QString::fromStdString(font))) << font << " is not installed";
         const auto size = TextToInt16(GetLangText(env.ctx, 21));
@@ -69,6 +83,36 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
     const std::string english = GetLangText(env.ctx, 2001);
     SetLanguage(*env.model, 2);
     EXPECT_NE(GetLangText(env.ctx, 2001), english);
+}
+
+// The option editor's ids, and the forms its round trips rely on: the tone-burst
+// items are four digits of Hz followed by "Hz"; the power-off items a number, a
+// blank and the unit text.
+TEST(LanguageFiles, OptionEditorTextsInBothLanguages)
+{
+    TestEnv env(VhfVariant());
+    std::filesystem::copy(std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language");
+    std::vector<Long> ids = {101, 102, 1701, 1739, 1796, 1797, 5250, 5251, 5300, 5301, 5302, 5303, 5304, 5306};
+    for (const auto& [first, last] : {std::pair<Long, Long>{5100, 5128}, {5200, 5209}, {5309, 5329}, {5332, 5336},
+                                      {5400, 5406}})
+        for (Long id = first; id <= last; ++id) ids.push_back(id);
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+
+    for (Integer lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(*env.model, lang);
+        for (Long id : ids) EXPECT_FALSE(GetLangText(env.ctx, id).empty()) << id;
+        for (Long id = 5315; id <= 5318; ++id) {
+            const std::string t = GetLangText(env.ctx, id);
+            EXPECT_TRUE(t.size() == 6 && std::all_of(t.begin(), t.begin() + 4, isDigit) && t.substr(4) == "Hz") << t;
+        }
+        const std::string unit = GetLangText(env.ctx, 5336);
+        for (Long id = 5333; id <= 5335; ++id) {
+            const std::string t = GetLangText(env.ctx, id);
+            const auto digits = std::find_if_not(t.begin(), t.end(), isDigit) - t.begin();
+            EXPECT_TRUE(digits > 0 && t.substr(digits) == " " + unit) << t;
+        }
+    }
 }
 
 } // namespace
