@@ -22,11 +22,6 @@ struct FileImage {
     ChannelListArray channels;
 };
 
-void ShowFileError(Context& ctx)
-{
-    ctx.Messages().Show(InLang(ctx.model.Texts.MsgFileError, ctx.model.LangIndex), MsgButtons::Ok);
-}
-
 // A header whose channel count and band the program can work with. A data file may
 // hold no channel at all (a read of a blank radio leaves the list empty, and such
 // a data set must open again once saved); a template must hold at least the VFO.
@@ -230,6 +225,11 @@ bool SameCommBook(const RadioDataFile& a, const RadioDataFile& b)
 }
 
 } // namespace
+
+void ShowFileError(const Context& ctx)
+{
+    ctx.Messages().Show(InLang(ctx.model.Texts.MsgFileError, ctx.model.LangIndex), MsgButtons::Ok);
+}
 
 std::string EncodeDataFile(const RadioDataFile& header, const ChannelListArray& channels)
 {

@@ -29,6 +29,9 @@ std::string EncodeDataFile(const RadioDataFile& header, const ChannelListArray& 
 // records; false (and the records untouched) for any other length.
 bool DecodeDataFile(std::string_view bytes, RadioDataFile& header, ChannelListArray& channels);
 
+// The file-error message of the current language ("file error."), with an OK button.
+void ShowFileError(const Context& ctx);
+
 // Stamps the live header with the deliverable's model identifier, "V100" and the
 // current band, then copies it and the live channels into the file copy (channel
 // entries from ChannelCount on are left as the file copy held them).

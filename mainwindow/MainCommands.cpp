@@ -8,15 +8,20 @@
 #include <QUrl>
 #include <array>
 
+#include "FrmAlert.h"
 #include "FrmCHEdit.h"
 #include "Frm2Tone.h"
+#include "Frm5Tone.h"
 #include "FrmComSet.h"
+#include "FrmCommuBook.h"
 #include "FrmDTMF.h"
 #include "FrmEMG.h"
 #include "FrmLanguage.h"
 #include "FrmModel.h"
 #include "FrmOption.h"
 #include "FrmPrintList.h"
+#include "FrmScan.h"
+#include "FrmTestData.h"
 #include "FrmToneTips.h"
 #include "QtText.h"
 #include "frmAbout.h"
@@ -218,17 +223,43 @@ void frmMain::MnuViewSetMode_Click()
     ModalRunner().RunModal(editor);
 }
 
-// The editors below open here, modal, once they are part of the program.
-void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
-void frmMain::MnuCommBook_Click() {}
-void frmMain::mnuTestData_Click() {}
+void frmMain::MnuView5Tone_Click()
+{
+    // The dialog's OK redraws the main window itself.
+    Frm5Tone dialog(ctx_, &ModalRunner());
+    ModalRunner().RunModal(dialog);
+}
 
 void frmMain::ShowRadioInfoViewer()
 {
     FrmEMG viewer(ctx_);
     ModalRunner().RunModal(viewer);
+}
+
+// The scan, alert and book editors and the test data dialog; no grid shows
+// their data, so nothing is redrawn afterwards.
+void frmMain::MnuViewScan_Click()
+{
+    FrmScan dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuViewAlert_Click()
+{
+    FrmAlert dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::MnuCommBook_Click()
+{
+    FrmCommuBook dialog(ctx_);
+    ModalRunner().RunModal(dialog);
+}
+
+void frmMain::mnuTestData_Click()
+{
+    FrmTestData dialog(ctx_);
+    ModalRunner().RunModal(dialog);
 }
 
 // ---- the radio transfers ----

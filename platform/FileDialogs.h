@@ -4,6 +4,10 @@
 
 namespace zt {
 
+// Whether a save dialog asks before it replaces a file that exists (the user can
+// then choose another name or cancel).
+enum class ReplacePrompt { None, Ask };
+
 // Open and save dialogs. A cancelled dialog returns no file.
 // filter uses the old "Text|*.ext|Text|*.ext" form.
 class IFileDialogs {
@@ -12,7 +16,8 @@ public:
     virtual std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
                                                 const std::string& startName) = 0;
     virtual std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
-                                                const std::string& startName) = 0;
+                                                const std::string& startName,
+                                                ReplacePrompt replace = ReplacePrompt::None) = 0;
 };
 
 // The same filter in the form of Qt's file dialogs, entries joined by ";;": each

@@ -32,15 +32,16 @@ std::string ModelShowName(const Variant& v, std::string_view model)
     return trimmed == v.modelId ? v.modelDisplayName : trimmed;
 }
 
-void LoadTestDataFile(Model& m, const std::string& path, TestValues& values)
+bool LoadTestDataFile(Model& m, const std::string& path, TestValues& values)
 {
     const auto record = ReadRegularFile(path, kRecordSize);
-    if (!record || record->size() != kRecordSize) return;
+    if (!record || record->size() != kRecordSize) return false;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>((*record)[4 * i + k])); };
         values[i] = static_cast<Long>(byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24));
     }
     m.TestDataFileName = path;
+    return true;
 }
 
 bool SaveTestDataFile(Model& m, const std::string& path, const TestValues& values)

@@ -36,7 +36,8 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&) override
+    std::optional<std::string> SaveFile(const std::string&, const std::string&, const std::string&,
+                                        ReplacePrompt) override
     {
         return std::nullopt;
     }

@@ -155,10 +155,15 @@ void CopyComboList(const QComboBox& source, ComboBox& target)
     for (int i = 0; i < source.count(); ++i) target.AddItem(FromQ(source.itemText(i)));
 }
 
-void FillChannelNumberCombo(ComboBox& combo, const Model& m)
+void FillCombo(ComboBox& combo, const std::vector<std::string>& items)
 {
     combo.Clear();
-    for (const std::string& item : ChannelNumberList(m)) combo.AddItem(item);
+    for (const std::string& item : items) combo.AddItem(item);
+}
+
+void FillChannelNumberCombo(ComboBox& combo, const Model& m)
+{
+    FillCombo(combo, ChannelNumberList(m));
 }
 
 } // namespace zt

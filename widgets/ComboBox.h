@@ -6,6 +6,7 @@
 // or the user made it; selecting the index it already has fires nothing.
 #include <QComboBox>
 #include <string>
+#include <vector>
 
 namespace zt {
 
@@ -67,6 +68,8 @@ void SelectComboIndex(ComboBox& combo, int index);
 int ComboIndexOfText(const QComboBox& combo, const std::string& text, int fallback);
 // Appends text unless an equal item exists.
 void AddComboItemOnce(ComboBox& combo, const std::string& text);
+// Clears the list and adds the items in order (fires nothing).
+void FillCombo(ComboBox& combo, const std::vector<std::string>& items);
 // Clears target and copies the items of source in order.
 void CopyComboList(const QComboBox& source, ComboBox& target);
 // Fills the list with the memory channel numbers of the channel list in numeric

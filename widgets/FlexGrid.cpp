@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <algorithm>
 #include <cmath>
 
 #include "Twips.h"
@@ -77,6 +78,7 @@ FlexGridModel::FlexGridModel(QObject* parent) : QAbstractTableModel(parent)
 {
     cellBack_ = QApplication::palette().color(QPalette::Base);
     fixedFore_ = QApplication::palette().color(QPalette::ButtonText);
+    fixedBack_ = QApplication::palette().color(QPalette::Button);
 }
 
 void FlexGridModel::Resize(int rows, int cols)
@@ -171,6 +173,15 @@ void FlexGridModel::SetNormalColors(const QColor& cellBack, const QColor& fixedF
     fixedFore_ = fixedFore;
 }
 
+void FlexGridModel::SetFixedCols(int n)
+{
+    fixedCols_ = std::clamp(n, 1, 2);
+    if (redraw_)
+        AllChanged();
+    else
+        pending_ = true;
+}
+
 int FlexGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : rows_ - 1;
@@ -184,7 +195,7 @@ int FlexGridModel::columnCount(const QModelIndex& parent) const
 QVariant FlexGridModel::CellData(int row, int col, int role) const
 {
     const Cell& cell = At(row, col);
-    const bool fixed = row == 0 || col == 0;
+    const bool fixed = row == 0 || col < fixedCols_;
     switch (role) {
     case Qt::DisplayRole: return Shown(cell.text);
     case Qt::TextAlignmentRole:
@@ -196,7 +207,8 @@ QVariant FlexGridModel::CellData(int row, int col, int role) const
         return fixed ? QVariant(QBrush(fixedFore_)) : QVariant();
     case Qt::BackgroundRole:
         if (cell.back) return QBrush(*cell.back);
-        return fixed ? QVariant() : QVariant(QBrush(cellBack_));
+        if (row == 0 || col == 0) return {}; // the headers draw their own
+        return QBrush(fixed ? fixedBack_ : cellBack_);
     default: return {};
     }
 }
@@ -304,14 +316,14 @@ QColor FlexGrid::CellForeColor(int row, int col) const
 {
     const auto& cell = model_->At(row, col);
     if (cell.fore) return *cell.fore;
-    return (row == 0 || col == 0) ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Text);
+    return (row == 0 || col < FixedCols()) ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Text);
 }
 
 QColor FlexGrid::CellBackColor(int row, int col) const
 {
     const auto& cell = model_->At(row, col);
     if (cell.back) return *cell.back;
-    return (row == 0 || col == 0) ? palette().color(QPalette::Button) : palette().color(QPalette::Base);
+    return (row == 0 || col < FixedCols()) ? palette().color(QPalette::Button) : palette().color(QPalette::Base);
 }
 
 void FlexGrid::SetCellForeColor(int row, int col, const QColor& c)
@@ -395,6 +407,15 @@ void FlexGrid::changeEvent(QEvent* e)
     if (e->type() == QEvent::FontChange) UpdateDefaultRowHeight();
 }
 
+void FlexGrid::SetFixedCols(int n)
+{
+    model_->SetFixedCols(n);
+    if (col_ < FixedCols() && FixedCols() < Cols()) {
+        col_ = FixedCols();
+        SyncViewCurrent();
+    }
+}
+
 void FlexGrid::SetRow(int row)
 {
     SetRowCol(row, col_);
@@ -433,6 +454,11 @@ void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 {
     QTableView::currentChanged(current, previous);
     if (settingCurrent_ || !current.isValid()) return;
+    if (IsFixedViewColumn(current.column())) {
+        // Reached by the user (a drag, say): the current cell stays where it was.
+        SyncViewCurrent();
+        return;
+    }
     const int r = current.row() + 1, c = current.column() + 1;
     if (r == row_ && c == col_) return;
     row_ = r;
@@ -485,6 +511,26 @@ void FlexGrid::keyPressEvent(QKeyEvent* e)
     else if (!text.isEmpty())
         emit KeyPress(text.at(0).unicode());
     QTableView::keyPressEvent(e);
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex to = QTableView::moveCursor(action, modifiers);
+    if (!to.isValid() || !IsFixedViewColumn(to.column())) return to;
+    // Keys stop at the first column that is not fixed.
+    return model_->index(to.row(), FixedCols() - 1);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex at = indexAt(e->position().toPoint());
+    if (at.isValid() && IsFixedViewColumn(at.column())) {
+        // A cell of a fixed column: the click reaches the grid (Click on release),
+        // the current cell stays.
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* e)

@@ -2,8 +2,10 @@
 // A text grid that speaks in the old grid's numbers: row 0 is the fixed header
 // row and column 0 the fixed label column, both drawn as the table's headers
 // (so they stay in place while the cells scroll); cells count from row 1 and
-// column 1. Widths and heights are in twips. The grid is display-only: editors
-// are floated over the current cell by the window (PlaceOverCurrentCell).
+// column 1. A grid may fix one more column (column 1, SetFixedCols(2)): it is
+// drawn like the fixed cells and the user cannot make its cells current.
+// Widths and heights are in twips. The grid is display-only: editors are
+// floated over the current cell by the window (PlaceOverCurrentCell).
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
@@ -39,6 +41,9 @@ public:
     void SetColAlignment(int col, Qt::Alignment a);
     Qt::Alignment ColAlignment(int col) const;
     void SetNormalColors(const QColor& cellBack, const QColor& fixedFore);
+    // Columns below n are fixed (1 or 2).
+    void SetFixedCols(int n);
+    int FixedCols() const { return fixedCols_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -59,6 +64,8 @@ private:
     std::vector<Qt::Alignment> align_;
     QColor cellBack_;
     QColor fixedFore_;
+    QColor fixedBack_;
+    int fixedCols_ = 1;
     bool redraw_ = true;
     bool pending_ = false;
 };
@@ -68,13 +75,18 @@ class FlexGrid final : public QTableView {
 public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
-    // Size. The grid always has one fixed row and one fixed column.
+    // Size. The grid always has one fixed row and one or two fixed columns.
     int Rows() const { return model_->Rows(); }
     int Cols() const { return model_->Cols(); }
     void SetRows(int rows);
     void SetCols(int cols);
     int FixedRows() const { return 1; }
-    int FixedCols() const { return 1; }
+    int FixedCols() const { return model_->FixedCols(); }
+    // 1 or 2 fixed columns. The user can make no cell of a fixed column
+    // current, by click or key; the program can (SetRowCol), and that raises
+    // EnterCell. A current column below the fixed ones moves to the first
+    // column that is not fixed, without an event.
+    void SetFixedCols(int n);
 
     // Cell texts (the index is row x Cols + column in TextArray).
     QString TextMatrix(int row, int col) const;
@@ -141,6 +153,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -149,6 +163,8 @@ protected:
 
 private:
     void SyncViewCurrent();
+    // A model column (grid column - 1) that the user cannot make current.
+    bool IsFixedViewColumn(int viewCol) const { return viewCol + 1 < FixedCols(); }
     void PaintCorner(QWidget* corner);
     void UpdateDefaultRowHeight();
 

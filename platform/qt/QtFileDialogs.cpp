@@ -15,13 +15,14 @@ std::optional<std::string> QtFileDialogs::OpenFile(const std::string& title, con
 }
 
 std::optional<std::string> QtFileDialogs::SaveFile(const std::string& title, const std::string& filter,
-                                                   const std::string& startName)
+                                                   const std::string& startName, ReplacePrompt replace)
 {
-    // The program asks its own overwrite question where it wants one.
+    // Without the dialog's question the program asks its own where it wants one.
+    const QFileDialog::Options options =
+        replace == ReplacePrompt::Ask ? QFileDialog::Options{} : QFileDialog::DontConfirmOverwrite;
     const QString f = QFileDialog::getSaveFileName(nullptr, QString::fromStdString(title),
                                                    QString::fromStdString(startName),
-                                                   QString::fromStdString(ToQtFilter(filter)), nullptr,
-                                                   QFileDialog::DontConfirmOverwrite);
+                                                   QString::fromStdString(ToQtFilter(filter)), nullptr, options);
     if (f.isEmpty()) return std::nullopt;
     return f.toStdString();
 }

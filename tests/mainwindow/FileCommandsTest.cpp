@@ -171,6 +171,8 @@ TEST_F(FileCommands, SaveAfterSaveAsAsksToOverwriteTheFileByName)
     f.env.fileDialogs.saveAnswers = {Path("first.dat")};
     EXPECT_TRUE(FileSave(Ctx(), dlg));
     EXPECT_EQ(f.env.fileDialogs.saveStartNames, std::vector<std::string>{"new.dat"});
+    // The save box itself asks nothing: Save asks its own question.
+    EXPECT_EQ(f.env.fileDialogs.saveReplacePrompts, std::vector<ReplacePrompt>{ReplacePrompt::None});
     EXPECT_TRUE(Questions().empty());
     EXPECT_EQ(M().DataFileName, Path("first.dat"));
     EXPECT_EQ(M().FileIsUntitled, 0);

@@ -23,14 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void UseShippedLanguageFiles(const fs::path& programFolder)
-{
-    const fs::path dist = ZT_RUNTIME_DIR;
-    for (const char* name : {"english.ini", "chinese.ini"})
-        fs::copy_file(dist / "language" / name, programFolder / "language" / name,
-                      fs::copy_options::overwrite_existing);
-}
-
 class ModelDialog : public EachVariant {
 protected:
     ModelDialog() : f(V())

@@ -35,20 +35,23 @@ MsgAnswer FakeMessages::Show(const std::string& text, MsgButtons buttons, MsgIco
     return a;
 }
 
-std::optional<std::string> FakeFileDialogs::OpenFile(const std::string&, const std::string&,
+std::optional<std::string> FakeFileDialogs::OpenFile(const std::string&, const std::string& filter,
                                                      const std::string& startName)
 {
     openStartNames.push_back(startName);
+    openFilters.push_back(filter);
     if (openAnswers.empty()) return std::nullopt;
     auto a = openAnswers.front();
     openAnswers.pop_front();
     return a;
 }
 
-std::optional<std::string> FakeFileDialogs::SaveFile(const std::string&, const std::string&,
-                                                     const std::string& startName)
+std::optional<std::string> FakeFileDialogs::SaveFile(const std::string&, const std::string& filter,
+                                                     const std::string& startName, ReplacePrompt replace)
 {
     saveStartNames.push_back(startName);
+    saveFilters.push_back(filter);
+    saveReplacePrompts.push_back(replace);
     if (saveAnswers.empty()) return std::nullopt;
     auto a = saveAnswers.front();
     saveAnswers.pop_front();

@@ -34,9 +34,11 @@ public:
     std::optional<std::string> OpenFile(const std::string& title, const std::string& filter,
                                         const std::string& startName) override;
     std::optional<std::string> SaveFile(const std::string& title, const std::string& filter,
-                                        const std::string& startName) override;
+                                        const std::string& startName, ReplacePrompt replace) override;
     std::deque<std::optional<std::string>> openAnswers, saveAnswers;
     std::vector<std::string> openStartNames, saveStartNames;
+    std::vector<std::string> openFilters, saveFilters;
+    std::vector<ReplacePrompt> saveReplacePrompts;
 };
 
 class FakeLocale final : public ILocale {

@@ -77,7 +77,7 @@ TEST(TestDataFile, RoundTripAndTailKept)
 
     auto m2 = std::make_unique<Model>();
     TestValues back{};
-    LoadTestDataFile(*m2, path, back);
+    EXPECT_TRUE(LoadTestDataFile(*m2, path, back));
     EXPECT_EQ(back, values);
     EXPECT_EQ(m2->TestDataFileName, path);
 }
@@ -91,8 +91,8 @@ TEST(TestDataFile, ShortMissingOrUnwritableFilesChangeNothing)
     values[1] = 7;
     const auto shortFile = (dir.path() / "short.ted").string();
     WriteFile(shortFile, std::string(127, '\x01'));
-    LoadTestDataFile(*m, shortFile, values);
-    LoadTestDataFile(*m, (dir.path() / "missing.ted").string(), values);
+    EXPECT_FALSE(LoadTestDataFile(*m, shortFile, values));
+    EXPECT_FALSE(LoadTestDataFile(*m, (dir.path() / "missing.ted").string(), values));
     EXPECT_EQ(values[1], 7);
     EXPECT_EQ(values[0], 0);
 
@@ -123,7 +123,7 @@ TEST(TestDataFile, FifoIsLeftAlone)
     TestValues values{};
     values[2] = 9;
     EXPECT_TRUE(ReturnsWithoutWaitingOn(fifo, [&] {
-        LoadTestDataFile(*m, fifo.string(), values);
+        EXPECT_FALSE(LoadTestDataFile(*m, fifo.string(), values));
         EXPECT_FALSE(SaveTestDataFile(*m, fifo.string(), values));
     }));
     EXPECT_EQ(values[2], 9);

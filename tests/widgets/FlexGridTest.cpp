@@ -146,6 +146,40 @@ TEST_F(FlexGridTest, EditorFloatsOverTheCurrentCell)
     EXPECT_EQ(editor->width(), grid->CurrentCellRect().width());
 }
 
+TEST_F(FlexGridTest, SecondFixedColumnIsReachedOnlyByTheProgram)
+{
+    grid->SetRowCol(2, 1);
+    grid->SetFixedCols(2);
+    EXPECT_EQ(grid->FixedCols(), 2);
+    EXPECT_EQ(grid->Col(), 2); // moved off the fixed column, without an event
+    EXPECT_EQ(grid->CellBackColor(3, 1), grid->palette().color(QPalette::Button));
+    EXPECT_EQ(grid->model()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+              grid->CellBackColor(3, 1));
+    EXPECT_NE(grid->CellBackColor(3, 2), grid->CellBackColor(3, 1));
+
+    window.show();
+    grid->setFocus();
+    QSignalSpy enter(grid, &FlexGrid::EnterCell);
+    QSignalSpy click(grid, &FlexGrid::Click);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(4, 0)).center());
+    EXPECT_EQ(click.count(), 1); // a click on the grid, the current cell stays
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home}) QTest::keyClick(grid, key);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+    EXPECT_EQ(enter.count(), 0);
+    QTest::keyClick(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(enter.count(), 1);
+
+    // The program can.
+    grid->SetRowCol(5, 1);
+    EXPECT_EQ(grid->Row(), 5);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(enter.count(), 2);
+}
+
 TEST_F(FlexGridTest, RedrawOffCollectsChanges)
 {
     QSignalSpy changed(grid->model(), &QAbstractItemModel::dataChanged);

@@ -26,8 +26,12 @@ const Long kIds[] = {
     // The DTMF editor and its special-call composer.
     1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610, 1611, 1612, 1650, 1651, 1653, 1740, 1741, 1743,
     1755, 1756, 1765, 1766, 1767, 1780, 3001, 3002, 3003,
-    // The printed report and its choice dialog.
-    1751, 2600, 3007, 3009,
+    // The scan, alert and communication-book editors.
+    1800, 1801, 1802, 1803, 2400, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410, 2413, 2420, 2421,
+    2422, 2423, 2430, 2431, 2432, 2433, 2434, 2435, 2436, 2600, 2602, 2603, 2604, 2605, 2606, 2607, 2608,
+    2609, 2610, 2611, 2612, 2613, 2614, 2615, 2630, 2631, 2632, 2633, 2634, 2635, 2636, 3007,
+    // The printed report.
+    1751, 3009,
 };
 
 // The keys of section "OPTION" that the windows read.
@@ -36,6 +40,16 @@ const Long kOptionIds[] = {
     60024, 60025, 60043, 60044, 60045, 60046, 60047, 60048, 60049, 60050, 60051, 60053, 60054, 60055,
     60056, 60057, 60058, 60059, 60064, 60069, 60076, 60093, 60302, 60303, 60304, 60307, 60312,
 };
+
+// The ids, OPTION keys and MSG keys of the 5-Tone editor and its composer.
+const Long kFiveToneIds[] = {1755, 3004, 3005};
+const Long kFiveToneOptionKeys[] = {
+    60024, 60025, 60052, 60053, 60057, 60058, 60059, 60061, 60062, 60063, 60064, 60069, 60070, 60071, 60072,
+    60073, 60074, 60075, 60076, 60077, 60079, 60080, 60081, 60082, 60084, 60085, 60086, 60087, 60088, 60093,
+    60095, 60096, 60097, 60098, 60099, 60300, 60301, 60302, 60303, 60304, 60305, 60306, 60307, 60308, 60309,
+    60310, 60311, 60312, 60313, 60314,
+};
+const char* const kFiveToneMsgKeys[] = {"900C"};
 
 TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
 {
@@ -57,6 +71,9 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
             EXPECT_FALSE(GetLangOptionText(env.ctx, id).empty());
         }
         EXPECT_FALSE(GetLangMsgText(env.ctx, "9001").empty());
+        for (Long id : kFiveToneIds) EXPECT_FALSE(GetLangText(env.ctx, id).empty()) << id;
+        for (Long key : kFiveToneOptionKeys) EXPECT_FALSE(GetLangOptionText(env.ctx, key).empty()) << key;
+        for (const char* key : kFiveToneMsgKeys) EXPECT_FALSE(GetLangMsgText(env.ctx, key).empty()) << key;
         const std::string font = GetLangText(env.ctx, 20);
         EXPECT_TRUE(families.contains(QString::fromStdString(font))) << font << " is not installed";
         const auto size = TextToInt16(GetLangText(env.ctx, 21));
