@@ -18,25 +18,8 @@
 namespace zt::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-template <typename Form>
-int LiveForms()
-{
-    int n = 0;
-    for (QWidget* w : QApplication::allWidgets())
-        if (qobject_cast<Form*>(w)) ++n;
-    return n;
-}
-
-class EditorReader : public PrintFixture {
+class EditorReader : public RealEditorFixture {
 protected:
-    EditorReader()
-    {
-        fs::copy(fs::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language",
-                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
-    }
-    std::string Text(Long id) { return GetLangText(env.ctx, id); }
     void AddChannels(Integer count)
     {
         for (Integer no = 2; no < 2 + count; ++no) {
@@ -100,10 +83,7 @@ TEST_P(EditorReader, ChannelSectionThroughTheRealEditor)
     M().ChannelList[1].CallTone = 3;
     M().ChannelList[1].Power = 1;
     M().ChannelList[0].CallTone = 2; // the VFO on a set that holds no tone
-    PrintChoices choice{};
-    choice[0] = 1;
-    PrinterDialog dialog;
-    ASSERT_TRUE(PrintAll(env.ctx, dialog, choice, ReportSections(env.ctx)));
+    ASSERT_TRUE(PrintBoxes({0}));
     EXPECT_EQ(LiveForms<FrmCHEdit>(), 0);
     EXPECT_EQ(CellRightOf(Text(1103), 75, 0), "3"); // channel 1 first
     EXPECT_EQ(CellRightOf(Text(1103), 75, 1), Text(29200));
@@ -173,10 +153,7 @@ TEST_P(EditorReader, OptionSectionThroughTheRealEditor)
     o.PowerOnMessage.Set("AB");
     o.DisplayMode = 0;
     o.PowerOnPassWord.Set("86420");
-    PrintChoices choice{};
-    choice[3] = 1;
-    PrinterDialog dialog;
-    ASSERT_TRUE(PrintAll(env.ctx, dialog, choice, ReportSections(env.ctx)));
+    ASSERT_TRUE(PrintBoxes({3}));
     EXPECT_EQ(LiveForms<FrmOption>(), 0);
     EXPECT_EQ(Find(Text(1701)).y, 2520);
     EXPECT_EQ(CellRightOf(Text(1739), 35), "AB      ");

@@ -3,15 +3,19 @@
 // 12,000 x 16,000-twip page, and helpers to read back what a job printed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ChannelSection.h"
 #include "Defaults.h"
 #include "Fakes.h"
+#include "LangText.h"
 #include "OptionSection.h"
 #include "PrintDriver.h"
+#include "Report.h"
 #include "Startup.h"
 #include "VariantParam.h"
 
@@ -98,6 +102,30 @@ protected:
         std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
         return line;
     }
+    // The lines of a page below the page header and above the footer, top
+    // down, each as its texts left to right: "text@p" (p the x position in %
+    // of the page width) joined by " | ".
+    std::vector<std::string> Body(int page) const
+    {
+        std::vector<PrintedText> texts;
+        for (const auto& t : env.printer.Printed())
+            if (t.page == page && t.y >= kBodyTop && t.y < kFooterY) texts.push_back(t);
+        std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
+        std::vector<std::string> lines;
+        double y = -1;
+        for (const auto& t : texts) {
+            std::string cell = t.text + "@" + std::to_string(static_cast<int>(t.x * 100 / 12000));
+            if (t.y == y) lines.back() += " | " + cell;
+            else lines.push_back(cell);
+            y = t.y;
+        }
+        return lines;
+    }
+    // The y of the first line below the page header, and of the footer.
+    static constexpr double kBodyTop = 2520, kFooterY = 15520;
+
     // The first printed text equal to `text` (any page); text "" when none is.
     PrintedText Find(const std::string& text, int occurrence = 0) const
     {
@@ -116,6 +144,37 @@ protected:
     }
 
     TestEnv env;
+};
+
+// Forms of a class that exist anywhere in the program.
+template <typename Form>
+int LiveForms()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<Form*>(w)) ++n;
+    return n;
+}
+
+// The report through the real editors, with the language files as shipped.
+class RealEditorFixture : public PrintFixture {
+protected:
+    RealEditorFixture()
+    {
+        namespace fs = std::filesystem;
+        fs::copy(fs::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language",
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    }
+    std::string Text(Long id) { return GetLangText(env.ctx, id); }
+    std::string Option(Long key) { return GetLangOptionText(env.ctx, key); }
+    // A job with these boxes of the print choice dialog ticked; false when it failed.
+    bool PrintBoxes(std::initializer_list<int> boxes)
+    {
+        PrintChoices choice{};
+        for (int box : boxes) choice[static_cast<std::size_t>(box)] = 1;
+        PrinterDialog dialog;
+        return PrintAll(env.ctx, dialog, choice, ReportSections(env.ctx));
+    }
 };
 
 } // namespace zt::test
