@@ -132,6 +132,56 @@ inline void FillFullDataSet(Model& m)
     }
 }
 
+// The signalling blocks that only data files and the printed report carry, each
+// entry in use: 16 DTMF code memories and the four special codes, 32 2-Tone
+// codes, 8 5-Tone decode codes and 100 5-Tone codes.
+inline void FillFullSignalling(Model& m)
+{
+    TDTMFData& d = m.RadioData().DTMFData;
+    for (int i = 0; i <= 15; ++i) {
+        d.Codes[i].Code.Set(Digits(1000 + 37LL * i, 4) + "E" + Digits(i, 2) + "F");
+        d.Codes[i].CodeLen = 8;
+    }
+    for (TDTMFCode* c : {&d.PttBegin, &d.PttEnd}) {
+        c->Code.Set("123");
+        c->CodeLen = 3;
+    }
+    for (TDTMFRemoteCode* c : {&d.KillCode, &d.StunCode}) {
+        c->Code.Set(c == &d.KillCode ? "ABC1" : "ABC2");
+        c->CodeLen = 4;
+    }
+
+    for (int k = 1; k <= 32; ++k) {
+        T2ToneCode& e = m.RadioData().Tone2Data.List[k];
+        const int tone1 = 3000 + 250 * k, tone2 = 9000 + 125 * k; // 0.1 Hz
+        e.Empty = 0;
+        e.Div1Hi = e.Div2Hi = 1;
+        e.Freq1Hi = static_cast<Byte>(tone1 >> 8);
+        e.Freq1Lo = static_cast<Byte>(tone1 & 0xFF);
+        e.Freq2Hi = static_cast<Byte>(tone2 >> 8);
+        e.Freq2Lo = static_cast<Byte>(tone2 & 0xFF);
+        e.Name.Set("TT" + Digits(k, 2));
+    }
+
+    T5ToneData& f = m.RadioData().Tone5Data;
+    for (int i = 1; i <= 8; ++i) {
+        f.InfoCode[i].Func = static_cast<Byte>(i % 7);
+        f.InfoCode[i].Response = static_cast<Byte>(i % 3);
+        f.InfoCode[i].Code.Set(Digits(10000 + i, 5));
+        f.InfoCode[i].CodeLen = 5;
+        f.InfoCode[i].Name.Set("DEC" + std::to_string(i));
+    }
+    for (int n = 1; n <= 100; ++n) {
+        T5ToneCode& e = f.List[n];
+        e.Empty = 0;
+        e.Standard = static_cast<Byte>(n % 14);
+        e.CodeLen = 5;
+        e.ToneLen = static_cast<Byte>(3 + n % 8);
+        e.Code.Set(Digits(n * 7, 5));
+        e.Name.Set("FT" + Digits(n, 3));
+    }
+}
+
 // A radio's data set made from `base`: the given channels and the VFO after
 // them, every FM preset in use, options and roger-beep sets of their own.
 inline std::unique_ptr<Model> RadioDataSet(const Model& base, const std::vector<int>& channels)

@@ -12,7 +12,9 @@
 #include "Startup.h"
 #include "LinkFixture.h"
 #include "ModalRunner.h"
+#include "PrintDriver.h"
 #include "RadioOnPort.h"
+#include "Report.h"
 #include "frmMain.h"
 
 namespace zt::test {
@@ -98,6 +100,39 @@ TEST_F(MainWindowTransfer, ReadWriteAndIdentificationFromTheMenusAndToolbar)
     EXPECT_EQ(LastText(), "Read done");
     EXPECT_EQ(M().CommMode, kCommModeIdle);
     EXPECT_FALSE(port.link.IsOpen());
+}
+
+// The embedded-message section prints the record of the last identification
+// read, as the viewer shows it.
+TEST_F(MainWindowTransfer, EmbeddedMessageSectionPrintsTheRecordOfAnIdentificationRead)
+{
+    sim.SetMemory(0x7A07, {1});                     // band 1
+    sim.SetMemory(0x7A14, {'8', '6'});              // area code
+    sim.SetMemory(0x7A20, {'S', 'N', '7', 0});      // serial number
+    sim.SetMemory(0x7A90, {'A', 'N', 'N', 0});      // seller
+    sim.SetMemory(0x7AA0, {'B', 'A', 'T', 'T', 0}); // maintenance reason
+    w->Action("MnuEMg")->trigger();
+    ASSERT_TRUE(RunEventsUntil([&] { return M().CommMode == kCommModeIdle; }, 10s));
+    ASSERT_EQ(viewerSerial, "SN7");
+
+    PrintChoices choice{};
+    choice[8] = 1;
+    PrinterDialog dialog;
+    ASSERT_TRUE(PrintAll(env.ctx, dialog, choice, ReportSections(env.ctx)));
+    // The value printed at 35 % on the line of a label at 10 %.
+    const auto value = [this](const std::string& label) {
+        const auto texts = env.printer.Printed();
+        for (const auto& l : texts)
+            if (l.text == label && l.x == 1200)
+                for (const auto& v : texts)
+                    if (v.page == l.page && v.y == l.y && v.x == 4200) return v.text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(value("Area Code"), "86");
+    EXPECT_EQ(value("Serial Number"), "SN7");
+    EXPECT_EQ(value("Frequency"), BandText(env.variant, 1));
+    EXPECT_EQ(value("Maintained Description"), "BATT");
+    EXPECT_EQ(value("Seller"), "ANN");
 }
 
 } // namespace
