@@ -1,9 +1,9 @@
-// The whole printed report of a full data set (513 channel records, a full
-// communication book, every box of the print choice dialog ticked) printed to a
-// PDF file through the real printer. Prints the time from the printer dialog's
-// answer to the closed file, the pages of the file and the peak resident memory
-// of the process (goals: under 1 s for about 105 A4 pages, under 60 MB). Never
-// fails on a figure.
+// The whole printed report of a full data set (513 channel records, every DTMF,
+// 2-Tone and 5-Tone entry in use, a full communication book, every box of the
+// print choice dialog ticked) printed to a PDF file through the real printer.
+// Prints the time from the printer dialog's answer to the closed file, the
+// pages of the file and the peak resident memory of the process (goals: under
+// 1 s for about 110 A4 pages, under 60 MB). Never fails on a figure.
 #include <QApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -50,6 +50,7 @@ int main(int argc, char** argv)
              fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     Main(env.ctx, {});
     FillFullDataSet(*env.model);
+    FillFullSignalling(*env.model);
     for (int k = 0; k < 128; ++k) {
         env.model->RadioDataAll.CommBook[k].CallID.Set(std::to_string(10000 + k));
         env.model->RadioDataAll.CommBook[k].Name.Set("NAME" + std::to_string(k));
