@@ -93,12 +93,6 @@ const std::vector<ControlSpec>& Controls()
 
 const FormSpec kForm{.name = "FrmToneTips", .client = {0, 0, 10470, 7215}};
 
-void Fill(ComboBox* list, const std::vector<std::string>& items)
-{
-    list->Clear();
-    for (const std::string& item : items) list->AddItem(item);
-}
-
 } // namespace
 
 FrmToneTips::FrmToneTips(Context& ctx, QWidget* parent)
@@ -172,15 +166,15 @@ void FrmToneTips::ChangShowByLanguage()
 
 void FrmToneTips::InitComboLists()
 {
-    Fill(Combo1[0], RbRepeatItems(ctx_));
-    Fill(Combo2[0], RbTimeItems());
+    FillCombo(*Combo1[0], RbRepeatItems(ctx_));
+    FillCombo(*Combo2[0], RbTimeItems());
     const auto freqs = RbFreqItems(ctx_);
     const auto lengths = RbTimeItems();
     for (int i = 0; i < kRbToneCount; ++i) {
-        Fill(Combo3[i], freqs);
-        Fill(Combo4[i], lengths);
+        FillCombo(*Combo3[i], freqs);
+        FillCombo(*Combo4[i], lengths);
     }
-    Fill(Combo5, RbFreqValueItems(ctx_));
+    FillCombo(*Combo5, RbFreqValueItems(ctx_));
 }
 
 RBToneSet& FrmToneTips::Shown()

@@ -18,12 +18,6 @@ constexpr long kHeaderHeight = 500;
 const QColor kHeaderColour(0, 0, 155);
 const QColor kCodeNumberColour(0, 0, 255);
 
-void Fill(ComboBox& combo, const std::vector<std::string>& items)
-{
-    combo.Clear();
-    for (const auto& item : items) combo.AddItem(item);
-}
-
 // The default tone length of the standard a list shows, as list text ("70").
 std::optional<std::string> DefaultToneLenText(const ComboBox& standardList)
 {
@@ -38,14 +32,14 @@ void InitComboLists(const Context& ctx, const FiveToneListControls& c)
 {
     const std::string off = GetLangText(ctx, kIdOff);
     const auto toneLens = FiveToneListItems(FiveToneList::ToneLen);
-    for (ComboBox* list : {&c.Combo3, c.Combo1[3], c.Combo5[0], c.Combo5[1]}) Fill(*list, toneLens);
-    Fill(*c.Combo1[5], FiveToneListItems(FiveToneList::Time5));
-    Fill(*c.Combo1[4], FiveToneListItems(FiveToneList::Time4));
-    Fill(*c.Combo1[6], FiveToneListItems(FiveToneList::Time6));
-    Fill(*c.Combo1[8], FiveToneListItems(FiveToneList::FirstDelay));
-    Fill(*c.Combo1[9], FiveToneListItems(FiveToneList::PauseTime));
-    Fill(*c.Combo1[7], FiveToneListItems(FiveToneList::Value7, off));
-    Fill(*c.Combo1[10], FiveToneListItems(FiveToneList::PauseCode, off));
+    for (ComboBox* list : {&c.Combo3, c.Combo1[3], c.Combo5[0], c.Combo5[1]}) FillCombo(*list, toneLens);
+    FillCombo(*c.Combo1[5], FiveToneListItems(FiveToneList::Time5));
+    FillCombo(*c.Combo1[4], FiveToneListItems(FiveToneList::Time4));
+    FillCombo(*c.Combo1[6], FiveToneListItems(FiveToneList::Time6));
+    FillCombo(*c.Combo1[8], FiveToneListItems(FiveToneList::FirstDelay));
+    FillCombo(*c.Combo1[9], FiveToneListItems(FiveToneList::PauseTime));
+    FillCombo(*c.Combo1[7], FiveToneListItems(FiveToneList::Value7, off));
+    FillCombo(*c.Combo1[10], FiveToneListItems(FiveToneList::PauseCode, off));
 }
 
 void InitGrid(FlexGrid& grid)

@@ -97,12 +97,6 @@ constexpr Long kHeaderKeys[] = {60053, 60054, 60055, 60304};
 constexpr Long kTimeLabelKeys[] = {60045, 60046, 60047, 60048, 60307};
 const char* const kToneLetters[] = {"A", "B", "C", "D"};
 
-void Fill(ComboBox& list, const std::vector<std::string>& items)
-{
-    list.Clear();
-    for (const auto& item : items) list.AddItem(item);
-}
-
 } // namespace
 
 Frm2Tone::Frm2Tone(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
@@ -172,7 +166,7 @@ void Frm2Tone::Form_Load()
     SetCaption(CommandCancel, option(60025));
     const std::string toneLabel = option(60056);
     for (int k = 0; k < kTone2Tones; ++k) SetCaption(Label3[k], kToneLetters[k] + toneLabel);
-    Fill(*Combo2[1], {option(60057), option(60058), option(60059)});
+    FillCombo(*Combo2[1], {option(60057), option(60058), option(60059)});
 
     for (int i = 0; i < 5; ++i) PlaceLabelLeftOf(Label1[i], Combo1[i], kLabelGap);
     for (int j = 0; j < 2; ++j) PlaceLabelLeftOf(Label2[j], Combo2[j], kLabelGap);
@@ -187,10 +181,10 @@ void Frm2Tone::Form_Load()
 
 void Frm2Tone::InitComboLists()
 {
-    for (int i = 0; i < 3; ++i) Fill(*Combo1[i], Tone2TimeItems());
-    Fill(*Combo1[3], Tone2GapTimeItems());
-    Fill(*Combo1[4], Tone2ResetTimeItems());
-    Fill(*Combo2[0], Tone2PairItems());
+    for (int i = 0; i < 3; ++i) FillCombo(*Combo1[i], Tone2TimeItems());
+    FillCombo(*Combo1[3], Tone2GapTimeItems());
+    FillCombo(*Combo1[4], Tone2ResetTimeItems());
+    FillCombo(*Combo2[0], Tone2PairItems());
 }
 
 void Frm2Tone::InitGrid()

@@ -93,12 +93,6 @@ std::vector<ControlSpec> MakeControls()
 
 const FormSpec kForm{.name = "FrmDTMF", .client = {0, 0, 9555, 8085}, .caption = "DTMF"};
 
-void Fill(ComboBox& list, const std::vector<std::string>& items)
-{
-    list.Clear();
-    for (const auto& item : items) list.AddItem(item);
-}
-
 } // namespace
 
 FrmDTMF::FrmDTMF(Context& ctx, IModalRunner* runner, QWidget* parent)
@@ -156,17 +150,17 @@ void FrmDTMF::ChangShowByLanguage()
     Label3.ForEach([this](int, QLabel* label) { PlaceLabelLeftOf(label, Combo1[1], kLabelGap); });
 
     const std::string off = GetLangText(ctx_, 1755);
-    Fill(*Combo1[1], {off, GetLangText(ctx_, 1756)});
-    Fill(*Combo1[2], DtmfSendTimeItems(GetLangText(ctx_, 1780)));
-    Fill(*Combo1[3], {off, GetLangText(ctx_, 1765), GetLangText(ctx_, 1766), GetLangText(ctx_, 1767)});
-    Fill(*Combo1[5], DtmfSeparatorItems());
-    Fill(*Combo1[6], DtmfGroupCodeItems(off));
-    Fill(*Combo1[7], {GetLangText(ctx_, 1650), GetLangText(ctx_, 1651), GetLangText(ctx_, 1653)});
-    Fill(*Combo1[8], DtmfFirstDelayItems());
-    Fill(*Combo1[9], DtmfDelayItems());
-    Fill(*Combo1[10], DtmfResetTimeItems());
-    Fill(*Combo1[11], DtmfDelayItems());
-    Fill(*Combo1[12], DtmfPauseTimeItems(off));
+    FillCombo(*Combo1[1], {off, GetLangText(ctx_, 1756)});
+    FillCombo(*Combo1[2], DtmfSendTimeItems(GetLangText(ctx_, 1780)));
+    FillCombo(*Combo1[3], {off, GetLangText(ctx_, 1765), GetLangText(ctx_, 1766), GetLangText(ctx_, 1767)});
+    FillCombo(*Combo1[5], DtmfSeparatorItems());
+    FillCombo(*Combo1[6], DtmfGroupCodeItems(off));
+    FillCombo(*Combo1[7], {GetLangText(ctx_, 1650), GetLangText(ctx_, 1651), GetLangText(ctx_, 1653)});
+    FillCombo(*Combo1[8], DtmfFirstDelayItems());
+    FillCombo(*Combo1[9], DtmfDelayItems());
+    FillCombo(*Combo1[10], DtmfResetTimeItems());
+    FillCombo(*Combo1[11], DtmfDelayItems());
+    FillCombo(*Combo1[12], DtmfPauseTimeItems(off));
     SetOKCancelCaption(ctx_, this);
 }
 

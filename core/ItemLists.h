@@ -1,5 +1,5 @@
 #pragma once
-// The fixed value lists of the signalling dialogs and how a stored value picks
+// Fixed value lists of numbers that several editors offer, and how a stored value picks
 // its item.
 #include <string>
 #include <vector>
