@@ -36,13 +36,6 @@ std::string Poppler(const char* tool, const fs::path& file, QStringList args = {
     return process.readAllStandardOutput().toStdString();
 }
 
-std::size_t Count(const std::string& text, const std::string& part)
-{
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
 // The pages of a text that pdftotext wrote, each without its trailing blank lines.
 std::vector<std::string> Pages(const std::string& text)
 {

@@ -52,7 +52,9 @@ TEST_P(EmbeddedAlertSection, AlertOfANewDataSet)
         SCOPED_TRACE(i);
         const std::string& line = body[static_cast<std::size_t>(row++)];
         EXPECT_EQ(line.rfind(Text(2602 + i) + "@10", 0), 0u) << line;
-        if (i != 2) EXPECT_EQ(line.find("@45"), line.size() - 3) << line; // ID code: none for ID type none
+        if (i != 2) { // the ID code list is empty for ID type none
+            EXPECT_EQ(line.find("@45"), line.size() - 3) << line;
+        }
     }
     EXPECT_EQ(body[10], Text(2612) + "@10");
     EXPECT_EQ(body[11], Text(2613) + "@15 | OFF@50");
@@ -104,12 +106,16 @@ TEST_P(EmbeddedAlertSection, EveryPrintedCaptionHasATextInBothLanguages)
 
         const EmbeddedMessageTexts emg = ReadEmbeddedMessage(env.ctx);
         EXPECT_FALSE(emg.AreaCodeLabel.empty());
-        for (int i = 0; i < 14; ++i)
-            if (i != 7) EXPECT_FALSE(emg.Labels[i].empty()) << i; // (7) is the reason's second line, English only
+        for (int i = 0; i < 14; ++i) {
+            if (i == 7) continue; // the reason's second line: English only
+            EXPECT_FALSE(emg.Labels[i].empty()) << i;
+        }
 
         const AlertEditorTexts alert = ReadAlertEditor(env.ctx);
-        for (int i = 0; i < kAlertLists; ++i)
-            if (i != kAlertListNotPrinted) EXPECT_FALSE(alert.Labels[i].empty()) << i;
+        for (int i = 0; i < kAlertLists; ++i) {
+            if (i == kAlertListNotPrinted) continue;
+            EXPECT_FALSE(alert.Labels[i].empty()) << i;
+        }
         EXPECT_TRUE(none(std::array{alert.Caption, alert.GroupCaption, alert.AutoDetectLabel}));
         EXPECT_TRUE(none(alert.TimeLabels));
     }

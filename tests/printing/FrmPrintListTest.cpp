@@ -118,7 +118,10 @@ TEST_P(PrintDialog, OkPrintsTheTickedSectionsAndCloses)
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
     ASSERT_EQ(env.printer.documents.size(), 1u);
-    EXPECT_EQ(Find("Communication Book").page, 1);
+    // DTMF, 2-Tone and 5-Tone on a page each, then the book, the embedded message and the alert.
+    EXPECT_EQ(Find("Communication Book").page, 4);
+    EXPECT_EQ(Find("Embedded Message").page, 5);
+    EXPECT_EQ(env.printer.documents.back().pages, 6);
     EXPECT_EQ(env.printer.dialogFlags, std::vector<int>{0});
 }
 
