@@ -218,8 +218,7 @@ void frmMain::MnuView2Tone_Click()
 void frmMain::MnuViewSetMode_Click()
 {
     // The option editor writes the options back itself on OK; no grid shows them.
-    FrmOption editor(ctx_);
-    editor.SetModalRunner(&ModalRunner());
+    FrmOption editor(ctx_, &ModalRunner());
     ModalRunner().RunModal(editor);
 }
 

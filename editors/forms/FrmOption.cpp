@@ -151,7 +151,8 @@ KeyAction OptionMessageKey(const Variant& v, int code)
     return KeyAction::Discard;
 }
 
-FrmOption::FrmOption(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
+FrmOption::FrmOption(Context& ctx, IModalRunner* runner, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), runner_(runner)
 {
     const FormControls c = BuildForm(*this, kForm, Controls());
     c.Bind(Combo1);

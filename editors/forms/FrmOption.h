@@ -34,10 +34,8 @@ class FrmOption final : public QDialog {
 
 public:
     // Builds the dialog and loads it: lists filled, the live options shown.
-    explicit FrmOption(Context& ctx, QWidget* parent = nullptr);
-
-    // The runner that opens the key picker (the program's own modal loop unless set).
-    void SetModalRunner(IModalRunner* runner) { runner_ = runner; }
+    // runner opens the key picker (null: the program's own modal loop).
+    explicit FrmOption(Context& ctx, IModalRunner* runner = nullptr, QWidget* parent = nullptr);
 
     // Chooses a key for position Index of the key password with the key picker
     // (the pictures are hidden in these deliverables).

@@ -271,8 +271,7 @@ TEST_P(FrmOptionTest, KeyPickerSetsAPasswordPosition)
     Options().PowerOnPassWord.Set("123");
     Options().PowerOnPassWordOn = 1;
     FakeModalRunner runner;
-    FrmOption f(env.ctx);
-    f.SetModalRunner(&runner);
+    FrmOption f(env.ctx, &runner);
     QLineEdit* text2 = C<QLineEdit>(f, "Text2");
     EXPECT_TRUE(text2->isEnabled());
     EXPECT_TRUE(Check(f, 0)->isChecked());
