@@ -172,16 +172,16 @@ QWidget* FormControls::Find(const QString& objectName) const
     return it == controls_.end() ? nullptr : it->second;
 }
 
-FormControls BuildForm(QDialog& form, const FormSpec& spec, std::span<const ControlSpec> controls)
+FormControls BuildForm(QDialog& form, const FormSpec& design, std::span<const ControlSpec> controls)
 {
-    form.setObjectName(QString::fromLatin1(spec.name));
+    form.setObjectName(QString::fromLatin1(design.name));
     form.setModal(true);
     form.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     form.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
-    form.setWindowTitle(QString::fromUtf8(spec.caption));
-    if (spec.langId > 0) SetTag(&form, QString::number(spec.langId));
-    if (spec.client.Width > 0 && spec.client.Height > 0)
-        form.setFixedSize(TwipsToPixels(spec.client.Width), TwipsToPixels(spec.client.Height));
+    form.setWindowTitle(QString::fromUtf8(design.caption));
+    if (design.langId > 0) SetTag(&form, QString::number(design.langId));
+    if (design.client.Width > 0 && design.client.Height > 0)
+        form.setFixedSize(TwipsToPixels(design.client.Width), TwipsToPixels(design.client.Height));
 
     FormControls built;
     std::vector<std::pair<int, QWidget*>> focusOrder;
@@ -201,7 +201,7 @@ FormControls BuildForm(QDialog& form, const FormSpec& spec, std::span<const Cont
         if (c.flags & ctl::Hidden) w->hide();
         if (c.flags & ctl::Disabled) w->setEnabled(false);
         if (c.flags & ctl::NoMenu) HookRidMenu(w);
-        if (spec.enterMovesFocus && TakesFocus(c.kind)) EnterMovesFocus(w);
+        if (design.enterMovesFocus && TakesFocus(c.kind)) EnterMovesFocus(w);
         if (c.tabIndex >= 0) focusOrder.emplace_back(c.tabIndex, w);
         built.Add(w);
     }

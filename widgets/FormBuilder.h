@@ -111,7 +111,7 @@ private:
 // Builds the form's controls from the table, in table order (a container before
 // what lies in it), and sets up the form itself: name, caption, language tag,
 // fixed client size, no context-help button.
-FormControls BuildForm(QDialog& form, const FormSpec& spec, std::span<const ControlSpec> controls);
+FormControls BuildForm(QDialog& form, const FormSpec& design, std::span<const ControlSpec> controls);
 
 // The text box takes at most n typed or pasted characters; text the program sets
 // is kept whole (the limit holds for typing only), and a longer text can still
