@@ -55,14 +55,6 @@ std::string FieldText(std::string_view bytes)
     return Latin1ToUtf8(TrimFixStr(bytes));
 }
 
-std::string TrimBlanks(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::string();
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // The number a list item stands for (call tone, code number); 0 for "Off" or no item.
 Integer ItemNumber(const EditList& list)
 {
@@ -267,7 +259,8 @@ void ChannelEdit::ShowChannelData()
     ShowToneLists(r.RxToneType, c.Combo3[0], c.Combo3[2], c.Check2[0], r.RxCtcss, r.RxDcs, r.RxDcsInvert);
     ShowToneLists(r.TxToneType, c.Combo3[1], c.Combo3[3], c.Check2[1], r.TxCtcss, r.TxDcs, r.TxDcsInvert);
 
-    const std::string rx = TrimBlanks(TrimFixStr(r.RxFreq.Raw()));
+    const std::string trimmed = r.RxFreq.Trim();
+    const std::string_view rx = TrimBlanks(trimmed);
     if (!rx.empty() && rx != kNoFreqCode && r.Used == 1) EnableChannelControls();
     else DisableChannelControls();
 }

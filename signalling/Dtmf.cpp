@@ -19,7 +19,6 @@ constexpr int kPauseTimeOffset = 4;   // item i (from 1) is pause time i + 4
 constexpr Integer kGroupCodeOff = 255;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); }
 
 // Three characters of a code box that read as a number: three digits, or a digit,
 // "D" and a digit (an exponent, as "1D2" reads 100).
@@ -48,7 +47,7 @@ std::string ZeroPadded(std::string_view text, std::size_t n)
 std::string RepairOwnId(const std::string& stored, int n)
 {
     const auto len = static_cast<std::size_t>(n);
-    return IsDigits(stored) ? ZeroPadded(stored, len) : std::string(len, '0');
+    return AllDigits(stored) ? ZeroPadded(stored, len) : std::string(len, '0');
 }
 
 template <class C>

@@ -9,12 +9,11 @@ namespace {
 
 constexpr std::array<int, 5> kPauseCodes = {0, 11, 12, 13, 15};
 constexpr std::array<std::string_view, 5> kPauseDigits = {"", "B", "C", "D", "F"};
-constexpr int kToneLenDefault = 7; // 70 ms
 
 int ValueAt(FiveToneList list, int item)
 {
     switch (list) {
-    case FiveToneList::ToneLen: return item + 3;
+    case FiveToneList::ToneLen: return item + kMinToneLen;
     case FiveToneList::Time4:
     case FiveToneList::Time6:
     case FiveToneList::FirstDelay: return item + 1;
@@ -31,7 +30,7 @@ int ValueAt(FiveToneList list, int item)
 int FiveToneListCount(FiveToneList list)
 {
     switch (list) {
-    case FiveToneList::ToneLen: return 8;
+    case FiveToneList::ToneLen: return kMaxToneLen - kMinToneLen + 1;
     case FiveToneList::Time4:
     case FiveToneList::Time6:
     case FiveToneList::FirstDelay: return 255;
@@ -73,7 +72,12 @@ int FiveToneValueItem(FiveToneList list, int value)
     const int count = FiveToneListCount(list);
     for (int i = 0; i < count; ++i)
         if (ValueAt(list, i) == value) return i;
-    return list == FiveToneList::ToneLen ? kToneLenDefault - 3 : 0;
+    return list == FiveToneList::ToneLen ? kDefaultToneLen - kMinToneLen : 0;
+}
+
+void RepairToneLen(Byte& toneLen)
+{
+    if (toneLen < kMinToneLen || toneLen > kMaxToneLen) toneLen = kDefaultToneLen;
 }
 
 } // namespace zt
