@@ -20,7 +20,6 @@ constexpr int kToneTypeDcs = 2;
 constexpr int kFirstNameBox = 2;
 constexpr int kLastNameBox = 8;
 constexpr int kTxBox = 10;
-constexpr int kDtmfMemories = 16;
 constexpr int kPttIdCodeLength = 5;
 
 // The optional signalling by the text of its item in Combo1(4); any other item is none.
@@ -37,16 +36,6 @@ std::vector<std::string> LangTexts(const Context& ctx, std::initializer_list<Lon
     std::vector<std::string> texts;
     for (Long id : ids) texts.push_back(GetLangText(ctx, id));
     return texts;
-}
-
-// The numbers k of the entries in use (Empty 0) of a signalling list numbered from 1.
-template <typename List>
-std::vector<std::string> EntriesInUse(const List& list)
-{
-    std::vector<std::string> items;
-    for (int k = 0; k < static_cast<int>(list.size()); ++k)
-        if (list[k + List::kLow].Empty == 0) items.push_back(std::to_string(k));
-    return items;
 }
 
 // A name or code field to the text the boxes show.
@@ -155,7 +144,7 @@ void ChannelEdit::InitComboLists()
     Fill(c.Combo1[13], {GetLangText(ctx_, 1755), "Repeater", "Busy"});
 
     std::vector<std::string> memories;
-    for (int k = 1; k <= kDtmfMemories; ++k) memories.push_back("M" + std::to_string(k));
+    for (std::size_t k = 1; k <= m.RadioData().DTMFData.Codes.size(); ++k) memories.push_back("M" + std::to_string(k));
     Fill(c.Combo4[0], std::move(memories));
     Fill(c.Combo4[1], EntriesInUse(m.RadioData().Tone2Data.List));
     Fill(c.Combo4[2], EntriesInUse(m.RadioData().Tone5Data.List));
