@@ -188,6 +188,11 @@ std::optional<std::string> FormatNumber(double value, std::string_view mask)
     return out;
 }
 
+std::string ZeroFilled(int value, int width)
+{
+    return FormatNumber(value, std::string(static_cast<std::size_t>(std::max(width, 1)), '0')).value_or(std::string());
+}
+
 std::string NumberToText(double value)
 {
     if (!std::isfinite(value)) return std::string();
