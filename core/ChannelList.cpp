@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "ItemLists.h"
+
 namespace zt {
 namespace {
 
 constexpr int kMaxMemoryChannelNo = 512;
 constexpr int kChannelGrid = 0;
-
-// Index of the first entry with that number, or -1.
-int FindChannel(const Model& m, int channelNo)
-{
-    const int count = ChannelEntries(m);
-    for (int i = 0; i < count; ++i)
-        if (m.ChannelList[i].ChNo == channelNo) return i;
-    return -1;
-}
 
 template <class List>
 Integer FirstInUseOr(const List& list, int n)
@@ -34,6 +27,14 @@ Integer FirstInUseOr(const List& list, int n)
 int ChannelEntries(const Model& m)
 {
     return std::clamp<int>(m.ChannelCount(), 0, kMaxChannels);
+}
+
+int FindChannel(const Model& m, int channelNo)
+{
+    const int count = ChannelEntries(m);
+    for (int i = 0; i < count; ++i)
+        if (m.ChannelList[i].ChNo == channelNo) return i;
+    return -1;
 }
 
 bool ChannelExists(const Model& m, int channelNo)
@@ -104,15 +105,19 @@ bool IsChannelNumberValid(const ChannelRecord& r)
     return r.ChNo >= 1 && r.ChNo <= kMaxMemoryChannelNo;
 }
 
-std::vector<std::string> ChannelNumberList(const Model& m)
+std::vector<int> MemoryChannelNumbers(const Model& m)
 {
     std::vector<int> numbers;
     const int count = ChannelEntries(m);
     for (int i = 0; i < count; ++i)
         if (IsChannelNumberValid(m.ChannelList[i])) numbers.push_back(m.ChannelList[i].ChNo);
     std::sort(numbers.begin(), numbers.end());
-    std::vector<std::string> items;
-    for (int n : numbers) items.push_back(std::to_string(n));
+    return numbers;
+}
+
+std::vector<std::string> ChannelNumberList(const Model& m)
+{
+    std::vector<std::string> items = NumberTexts(MemoryChannelNumbers(m));
     if (items.empty()) items.push_back("1");
     return items;
 }

@@ -15,6 +15,8 @@ namespace zt {
 // ChannelCount limited to 0..513, for walking the list safely.
 int ChannelEntries(const Model& m);
 
+// The index of the first entry 0 to ChannelCount - 1 with that number, or -1.
+int FindChannel(const Model& m, int channelNo);
 // True when an entry 0 to ChannelCount - 1 has that number.
 bool ChannelExists(const Model& m, int channelNo);
 
@@ -36,6 +38,9 @@ std::string ChannelNumberText(int channelNo);
 // True when the record's number is a memory channel's (1 to 512).
 bool IsChannelNumberValid(const ChannelRecord& r);
 
+// The numbers of the memory channels (1 to 512), sorted, repeats kept.
+std::vector<int> MemoryChannelNumbers(const Model& m);
+
 // The items of a channel-number list box (FillChannelNumberCombo fills the box
 // with them): the memory channel numbers sorted numerically, or just "1" when
 // there is no memory channel.
@@ -47,6 +52,17 @@ std::vector<std::string> ChannelNumberList(const Model& m);
 Integer ResolveChannelNo(const Model& m, Integer ref);
 // Repairs MemChannel, Group2 and Group3 of the options.
 void RepairChannelRefs(Model& m);
+
+// The numbers k, as text, of the entries in use (Empty 0) of the 2-Tone or
+// 5-Tone code list (entry k + 1).
+template <class List>
+std::vector<std::string> EntriesInUse(const List& list)
+{
+    std::vector<std::string> items;
+    for (int k = 0; k < static_cast<int>(list.size()); ++k)
+        if (list[k + List::kLow].Empty == 0) items.push_back(std::to_string(k));
+    return items;
+}
 
 // n when 2-Tone entry n + 1 is in use, else the first index in use, else 0.
 Integer Check2ToneCodeIndex(const Model& m, int n);

@@ -10,18 +10,6 @@
 namespace zt {
 namespace {
 
-std::string TwoDigits(int v)
-{
-    std::string s = std::to_string(v);
-    return s.size() < 2 ? "0" + s : s;
-}
-
-std::string FourDigits(int v)
-{
-    std::string s = std::to_string(v);
-    return s.size() < 4 ? std::string(4 - s.size(), '0') + s : s;
-}
-
 void SetTone(RBToneSet& set, int tone, Integer freq, Integer length)
 {
     set.Tone[tone].Freq = freq;
@@ -341,12 +329,12 @@ void InitRadioInfoDefaults(Context& ctx)
     const DateTime now = ctx.platform.clock->Now();
     const std::string today = ctx.platform.locale->ShortDate(now.year, now.month, now.day);
     r.Band = 0;
-    r.SerialNo.Set(FourDigits(now.year) + TwoDigits(now.month) + TwoDigits(now.day) + "00000001");
+    r.SerialNo.Set(ZeroFilled(now.year, 4) + ZeroFilled(now.month, 2) + ZeroFilled(now.day, 2) + "00000001");
     r.ProductDate.SetWithNul(today);
     r.MaintainDate.SetWithNul(today);
     r.StockDate.SetWithNul(today);
     r.SellDate.SetWithNul(today);
-    r.ManufactureCode.Set(TwoDigits(now.month) + "-1-E-1");
+    r.ManufactureCode.Set(ZeroFilled(now.month, 2) + "-1-E-1");
     r.UserCode.Set("001A");
     r.DealerCode.SetWithNul("");
     r.Seller.SetWithNul("");

@@ -1,10 +1,9 @@
 #include "Frequency.h"
 
-#include <cctype>
-
 #include "FixText.h"
 #include "LangText.h"
 #include "NumberText.h"
+#include "SharedText.h"
 
 namespace zt {
 namespace {
@@ -17,19 +16,16 @@ std::string Format(double value, std::string_view mask)
     return FormatNumber(value, mask).value_or(std::string());
 }
 
-bool AllDigits(std::string_view s, std::size_t size)
+bool DigitsOfSize(std::string_view s, std::size_t size)
 {
-    if (s.size() != size) return false;
-    for (char c : s)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
+    return s.size() == size && AllDigits(s);
 }
 
 // A code of exactly `size` digits for a value in its units, or nothing.
 std::optional<std::string> DigitCode(double units, std::string_view mask)
 {
     auto code = FormatNumber(units, mask);
-    if (!code || !AllDigits(*code, mask.size())) return std::nullopt;
+    if (!code || !DigitsOfSize(*code, mask.size())) return std::nullopt;
     return code;
 }
 
@@ -81,10 +77,10 @@ std::string FreqTextToCode(std::string_view text)
             const auto mhz = ParseNumber(text);
             if (!mhz) return std::string();
             const auto whole = FormatNumber(*mhz, "0000");
-            return whole && AllDigits(*whole, 4) ? *whole + "00000" : std::string();
+            return whole && DigitsOfSize(*whole, 4) ? *whole + "00000" : std::string();
         }
         const std::string_view whole = text.substr(0, 3);
-        return AllDigits(whole, 3) ? "0" + std::string(whole) + "00000" : std::string();
+        return DigitsOfSize(whole, 3) ? "0" + std::string(whole) + "00000" : std::string();
     }
     const auto mhz = ParseNumber(text);
     if (!mhz) return std::string();

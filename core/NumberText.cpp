@@ -7,15 +7,13 @@
 #include <limits>
 #include <system_error>
 
+#include "SharedText.h"
+
 namespace zt {
 namespace {
 
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
+// Numbers may have blanks and tabs around them.
+constexpr std::string_view kSpaceAround = " \t";
 
 // Checks the form strictly so that from_chars never sees anything it would
 // read differently (hex floats, "inf", "nan").
@@ -98,7 +96,7 @@ bool IsNumeric(std::string_view text)
 
 std::optional<double> ParseNumber(std::string_view text)
 {
-    std::string_view s = TrimBlanks(text);
+    std::string_view s = TrimBlanks(text, kSpaceAround);
     if (!WellFormed(s)) return std::nullopt;
     if (s.front() == '+') s.remove_prefix(1);
     double value = 0;
@@ -124,7 +122,7 @@ std::optional<std::int32_t> TextToInt32(std::string_view text)
 
 std::optional<bool> TextToBool(std::string_view text)
 {
-    const std::string_view s = TrimBlanks(text);
+    const std::string_view s = TrimBlanks(text, kSpaceAround);
     const auto equalsNoCase = [&](std::string_view word) {
         return s.size() == word.size() && std::equal(s.begin(), s.end(), word.begin(), [](char a, char b) {
                    return std::tolower(static_cast<unsigned char>(a)) == b;
@@ -188,6 +186,11 @@ std::optional<std::string> FormatNumber(double value, std::string_view mask)
     out += whole;
     if (frac > 0) out += "." + fraction;
     return out;
+}
+
+std::string ZeroFilled(int value, int width)
+{
+    return FormatNumber(value, std::string(static_cast<std::size_t>(std::max(width, 1)), '0')).value_or(std::string());
 }
 
 std::string NumberToText(double value)

@@ -38,6 +38,10 @@ std::optional<bool> TextToBool(std::string_view text);
 // whose whole part lies outside the 32-bit range.
 std::optional<std::string> FormatNumber(double value, std::string_view mask);
 
+// A whole number with "0" in front up to width digits (7 with width 2 gives
+// "07"); a number with more digits is written whole.
+std::string ZeroFilled(int value, int width);
+
 // The shortest text that reads back as the same number, never with an exponent
 // ("136", "144.5", "-0.25"); empty text for infinity and NaN.
 std::string NumberToText(double value);

@@ -28,6 +28,16 @@ std::string DTMFShowToCode(std::string_view shown);
 // Two upper-case hexadecimal digits.
 std::string HexByte(Byte b);
 
+// The value 0 to 15 of a hexadecimal digit (either letter case); -1 for any
+// other character.
+int HexDigit(char c);
+
+// True when the text is made of decimal digits only (and is not empty).
+bool AllDigits(std::string_view s);
+
+// The text without the characters of `blanks` on both sides.
+std::string_view TrimBlanks(std::string_view s, std::string_view blanks = " ");
+
 // The text after the last "\" or "/"; the whole text when there is none.
 std::string FileNameOf(std::string_view path);
 

@@ -14,8 +14,6 @@ constexpr std::array<const char*, kCtcssToneCount> kCtcssTones = {
     "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
     "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
 
-constexpr Long kRbOffTextId = 29200;
-
 } // namespace
 
 std::string CtcssToneText(int index)

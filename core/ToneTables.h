@@ -20,6 +20,9 @@ std::string CtcssToneText(int index);
 // value outside 0 to 511 gives the first code, "000".
 std::string DcsCodeText(int code);
 
+// The language text of a roger-beep set reference to no set ("Off").
+inline constexpr Long kRbOffTextId = 29200;
+
 // The text of a roger-beep set reference (CallTone, RogerTone): the set number
 // 1 to 8 in decimal, whether or not the set is defined; any other number is off
 // (built-in text 29200, "Off" in the current language).

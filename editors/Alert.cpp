@@ -13,7 +13,6 @@ namespace {
 constexpr Long kAlarmTypeIds[] = {2630, 2631, 2632, 2633};
 constexpr Long kNoId = 2436;
 constexpr Long kAlarmChannel = 2634, kCurrentChannel = 2635, kContinuous = 2636;
-constexpr int kDtmfMemories = 16;
 
 } // namespace
 
@@ -36,9 +35,7 @@ std::vector<std::string> ChannelChoiceItems(const Context& ctx)
 
 std::vector<std::string> CycleItems(const Context& ctx)
 {
-    std::vector<std::string> items = NumberItems(1, 255);
-    items.insert(items.begin(), GetLangText(ctx, kContinuous));
-    return items;
+    return WithFirstItem(GetLangText(ctx, kContinuous), NumberItems(1, 255));
 }
 
 std::vector<std::string> AlertTimeItems()
@@ -61,12 +58,10 @@ std::vector<std::string> IdCodeItems(const Model& m, int idType)
     std::vector<std::string> items;
     if (idType == kIdTypeDtmf) {
         const auto& codes = m.RadioData().DTMFData.Codes;
-        for (int k = 0; k < kDtmfMemories; ++k)
+        for (int k = 0; k < static_cast<int>(codes.size()); ++k)
             if (codes[k].CodeLen > 0) items.push_back("M" + std::to_string(k + 1));
     } else if (idType == kIdTypeFiveTone) {
-        const auto& list = m.RadioData().Tone5Data.List;
-        for (int i = list.kLow; i <= list.kHigh; ++i)
-            if (list[i].Empty == 0) items.push_back(std::to_string(i - 1));
+        items = EntriesInUse(m.RadioData().Tone5Data.List);
         if (items.empty()) items.push_back("0");
     }
     return items;
@@ -92,17 +87,10 @@ Byte IdGroupOf(int idType, std::string_view text)
 
 std::vector<std::string> AlarmChannelItems(const Model& m)
 {
-    std::vector<int> numbers;
-    const int count = ChannelEntries(m);
-    for (int i = 0; i < count; ++i) {
-        const int no = m.ChannelList[i].ChNo;
-        if (no >= 1 && no <= kHighestAlarmChannel) numbers.push_back(no);
-    }
-    std::sort(numbers.begin(), numbers.end());
+    std::vector<int> numbers = MemoryChannelNumbers(m);
+    std::erase_if(numbers, [](int no) { return no > kHighestAlarmChannel; });
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    std::vector<std::string> items;
-    for (int n : numbers) items.push_back(std::to_string(n));
-    return items;
+    return NumberTexts(numbers);
 }
 
 bool AlarmTypeUsesId(int alarmType)

@@ -20,7 +20,6 @@ constexpr int kToneTypeDcs = 2;
 constexpr int kFirstNameBox = 2;
 constexpr int kLastNameBox = 8;
 constexpr int kTxBox = 10;
-constexpr int kDtmfMemories = 16;
 constexpr int kPttIdCodeLength = 5;
 
 // The optional signalling by the text of its item in Combo1(4); any other item is none.
@@ -39,28 +38,10 @@ std::vector<std::string> LangTexts(const Context& ctx, std::initializer_list<Lon
     return texts;
 }
 
-// The numbers k of the entries in use (Empty 0) of a signalling list numbered from 1.
-template <typename List>
-std::vector<std::string> EntriesInUse(const List& list)
-{
-    std::vector<std::string> items;
-    for (int k = 0; k < static_cast<int>(list.size()); ++k)
-        if (list[k + List::kLow].Empty == 0) items.push_back(std::to_string(k));
-    return items;
-}
-
 // A name or code field to the text the boxes show.
 std::string FieldText(std::string_view bytes)
 {
     return Latin1ToUtf8(TrimFixStr(bytes));
-}
-
-std::string TrimBlanks(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::string();
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
 }
 
 // The number a list item stands for (call tone, code number); 0 for "Off" or no item.
@@ -163,7 +144,7 @@ void ChannelEdit::InitComboLists()
     Fill(c.Combo1[13], {GetLangText(ctx_, 1755), "Repeater", "Busy"});
 
     std::vector<std::string> memories;
-    for (int k = 1; k <= kDtmfMemories; ++k) memories.push_back("M" + std::to_string(k));
+    for (std::size_t k = 1; k <= m.RadioData().DTMFData.Codes.size(); ++k) memories.push_back("M" + std::to_string(k));
     Fill(c.Combo4[0], std::move(memories));
     Fill(c.Combo4[1], EntriesInUse(m.RadioData().Tone2Data.List));
     Fill(c.Combo4[2], EntriesInUse(m.RadioData().Tone5Data.List));
@@ -267,7 +248,8 @@ void ChannelEdit::ShowChannelData()
     ShowToneLists(r.RxToneType, c.Combo3[0], c.Combo3[2], c.Check2[0], r.RxCtcss, r.RxDcs, r.RxDcsInvert);
     ShowToneLists(r.TxToneType, c.Combo3[1], c.Combo3[3], c.Check2[1], r.TxCtcss, r.TxDcs, r.TxDcsInvert);
 
-    const std::string rx = TrimBlanks(TrimFixStr(r.RxFreq.Raw()));
+    const std::string trimmed = r.RxFreq.Trim();
+    const std::string_view rx = TrimBlanks(trimmed);
     if (!rx.empty() && rx != kNoFreqCode && r.Used == 1) EnableChannelControls();
     else DisableChannelControls();
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ChannelList.h"
 #include "LangText.h"
 #include "NumberText.h"
+#include "ToneTables.h"
 
 namespace zt {
 namespace {
@@ -49,7 +51,7 @@ std::vector<std::string> FillRbCombo(const Context& ctx)
 
 void RepairChannelRb(Model& m)
 {
-    const int count = std::clamp<int>(m.ChannelCount(), 0, kMaxChannels);
+    const int count = ChannelEntries(m);
     for (int i = 0; i < count; ++i) {
         ChannelRecord& c = m.ChannelList[i];
         c.CallTone = RbDefined(m, c.CallTone);

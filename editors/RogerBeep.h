@@ -12,7 +12,6 @@ namespace zt {
 
 inline constexpr Integer kRbSetCount = 8;
 inline constexpr Integer kRbToneCount = 14;
-inline constexpr Long kRbOffTextId = 29200; // "Off": a channel refers to no set
 
 // k when set k (1 to 8) has a repeat count of at least 1 and a tone with a length;
 // 0 otherwise, also for any k outside 1 to 8. Frequencies and pause play no part.

@@ -76,8 +76,9 @@ std::vector<std::string> ResumeDelayItems()
 
 std::vector<std::string> PriorityChannelItems(const Model& m)
 {
-    std::vector<std::string> items = ChannelNumberList(m);
-    std::erase_if(items, [](const std::string& item) { return LongOrDefault(item, 0) > kHighestPriorityChannel; });
+    std::vector<int> numbers = MemoryChannelNumbers(m);
+    std::erase_if(numbers, [](int no) { return no > kHighestPriorityChannel; });
+    std::vector<std::string> items = NumberTexts(numbers);
     if (items.empty()) items.push_back("1");
     return items;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "ItemLists.h"
 #include "LangText.h"
 #include "RogerBeep.h"
+#include "ToneTables.h"
 
 namespace zt {
 namespace {
@@ -11,34 +13,32 @@ namespace {
 constexpr Long kTabTextId = 29001;
 constexpr Long kNoneTextId = 29201;
 
-std::vector<std::string> TensFrom(int first, std::vector<std::string> items)
+// The tenfold values first to kRbHighestFreqValue (lengths in ms, frequencies in Hz).
+std::vector<std::string> TensFrom(int first)
 {
-    for (int k = first; k <= kRbHighestFreqValue; ++k) items.push_back(std::to_string(k * 10));
-    return items;
+    return NumberItems(first * 10, kRbHighestFreqValue * 10, 10);
 }
 
 } // namespace
 
 std::vector<std::string> RbRepeatItems(const Context& ctx)
 {
-    std::vector<std::string> items{GetLangText(ctx, kRbOffTextId)};
-    for (int n = 1; n <= kRbMaxRepeat; ++n) items.push_back(std::to_string(n));
-    return items;
+    return WithFirstItem(GetLangText(ctx, kRbOffTextId), NumberItems(1, kRbMaxRepeat));
 }
 
 std::vector<std::string> RbTimeItems()
 {
-    return TensFrom(0, {});
+    return TensFrom(0);
 }
 
 std::vector<std::string> RbFreqItems(const Context& ctx)
 {
-    return TensFrom(kRbLowestFreqValue, {GetLangText(ctx, kNoneTextId)});
+    return WithFirstItem(GetLangText(ctx, kNoneTextId), TensFrom(kRbLowestFreqValue));
 }
 
 std::vector<std::string> RbFreqValueItems(const Context& ctx)
 {
-    return TensFrom(1, {GetLangText(ctx, kNoneTextId)});
+    return WithFirstItem(GetLangText(ctx, kNoneTextId), TensFrom(1));
 }
 
 std::string RbTabCaption(const Context& ctx, int k)

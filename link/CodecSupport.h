@@ -29,29 +29,12 @@ inline int Bits(long long v, int bits, const char* what)
 
 inline Byte ToByte(long long v, const char* what) { return static_cast<Byte>(Bits(v, 8, what)); }
 
-inline int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 // Two characters read as a hexadecimal number ("25" is 0x25).
 inline Byte HexPair(char hi, char lo, const char* what)
 {
     const int h = HexDigit(hi), l = HexDigit(lo);
     if (h < 0 || l < 0) throw EncodeError(std::string(what) + " is not hexadecimal");
     return static_cast<Byte>(h * 16 + l);
-}
-
-// True when the text is made of decimal digits only (and is not empty).
-inline bool AllDigits(std::string_view s)
-{
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
 }
 
 inline int Bit(Byte b, int n) { return (b >> n) & 1; }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "NumberText.h"
+
 namespace zt {
 
 namespace {
@@ -12,18 +14,12 @@ bool IsSecretAddress(long address)
     return (address >= 0x7A18 && address <= 0x7A1B) || (address >= 0x58D2 && address <= 0x58D4);
 }
 
-std::string Pad(int v, std::size_t width)
-{
-    std::string s = std::to_string(v);
-    return s.size() < width ? std::string(width - s.size(), '0') + s : s;
-}
-
 } // namespace
 
 std::filesystem::path LogFileName(const std::filesystem::path& folder, const DateTime& now)
 {
     // The ISO date: a user's short date form may hold "/", which no file name can.
-    const std::string date = Pad(now.year, 4) + "-" + Pad(now.month, 2) + "-" + Pad(now.day, 2);
+    const std::string date = ZeroFilled(now.year, 4) + "-" + ZeroFilled(now.month, 2) + "-" + ZeroFilled(now.day, 2);
     const auto first = folder / (date + ".txt");
     std::error_code ec;
     if (!std::filesystem::exists(first, ec)) return first;

@@ -74,19 +74,12 @@ void PrintChannelInfo(PrintJob& job, const ChannelEditorTexts& editor, std::span
 {
     const Model& m = job.ctx.model;
     const BlockLabels labels = ReadBlockLabels(job.ctx);
-    const int entries = ChannelEntries(m);
     for (Long i = 0; i < b; ++i) {
         const Long position = (page - 1) * b + i;
         if (position >= n) break;
         const Integer c = numbers[static_cast<std::size_t>(position)];
-        ChannelRecord record;
-        for (int k = 0; k < entries; ++k) {
-            if (m.ChannelList[k].ChNo == c) {
-                record = m.ChannelList[k];
-                break;
-            }
-        }
-        PrintBlock(job, editor, labels, c, record);
+        const int at = FindChannel(m, c);
+        PrintBlock(job, editor, labels, c, at >= 0 ? m.ChannelList[at] : ChannelRecord{});
     }
 }
 

@@ -1,24 +1,16 @@
 #include "FiveToneSection.h"
 
+#include "FiveToneLists.h"
 #include "FixText.h"
+#include "SharedText.h"
 
 namespace zt {
 namespace {
 
-constexpr int kMaxCodeLen = 40;
-constexpr Byte kMinToneLen = 3, kMaxToneLen = 10;
 // The grid columns of the code list's header row and where they print; column
 // 1 (the code type) is not printed.
 constexpr int kListHeadCols[] = {0, 2, 3, 4, 5};
 constexpr float kListX[] = {10, 15, 55, 70, 92};
-
-// Text of a fixed field without its leading and trailing blanks.
-std::string WithoutBlanks(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
 
 void PrintListHead(PrintJob& job, const FiveToneEditorTexts& e)
 {
@@ -42,11 +34,12 @@ void PrintDecodeCode(PrintJob& job, const FiveToneEditorTexts& e, int i)
 void PrintListEntry(PrintJob& job, const FiveToneEditorTexts& e, int n)
 {
     const T5ToneCode& c = e.Tone5Data.List[n];
-    const bool toneLenShown = c.ToneLen >= kMinToneLen && c.ToneLen <= kMaxToneLen;
+    Byte toneLen = c.ToneLen;
+    RepairToneLen(toneLen);
     job.PrintRow({{kListX[0], std::to_string(n - 1)},
-                  {kListX[1], Latin1ToUtf8(WithoutBlanks(c.Code.Raw()))},
+                  {kListX[1], Latin1ToUtf8(TrimBlanks(c.Code.Raw()))},
                   {kListX[2], ItemText(e.StandardItems, c.Standard)},
-                  {kListX[3], toneLenShown ? std::to_string(c.ToneLen * 10) : std::string("70")},
+                  {kListX[3], std::to_string(toneLen * 10)},
                   {kListX[4], Latin1ToUtf8(c.Name.Trim())}});
 }
 
@@ -74,7 +67,7 @@ void Prt_5Tone(PrintJob& job, const FiveToneEditorLoader& loadEditor)
     std::vector<int> selected;
     for (int n = 1; n <= static_cast<int>(e.Tone5Data.List.size()); ++n) {
         const Byte len = e.Tone5Data.List[n].CodeLen;
-        if (len >= 1 && len <= kMaxCodeLen) selected.push_back(n);
+        if (len >= 1 && len <= kMaxFiveToneCodeLen) selected.push_back(n);
     }
 
     p.Print(kCrLf);

@@ -9,16 +9,11 @@ namespace {
 constexpr double kTitlePoints = 25;
 constexpr double kTextPoints = 10;
 
-std::string Digits(int value, std::string_view mask)
-{
-    return FormatNumber(value, mask).value_or(std::string());
-}
-
 // "yyyy-MM-dd    HH:mm:ss"
 std::string DateTimeText(const DateTime& t)
 {
-    return Digits(t.year, "0000") + "-" + Digits(t.month, "00") + "-" + Digits(t.day, "00") + "    " +
-           Digits(t.hour, "00") + ":" + Digits(t.minute, "00") + ":" + Digits(t.second, "00");
+    return ZeroFilled(t.year, 4) + "-" + ZeroFilled(t.month, 2) + "-" + ZeroFilled(t.day, 2) + "    " +
+           ZeroFilled(t.hour, 2) + ":" + ZeroFilled(t.minute, 2) + ":" + ZeroFilled(t.second, 2);
 }
 
 float Percent(double size, float p)

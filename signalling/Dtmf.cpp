@@ -13,13 +13,10 @@ constexpr int kPttIdModeItems = 4;
 constexpr int kDecodeRespItems = 3;
 constexpr int kFirstDelayItems = 251; // 0 to 2500 in steps of 10
 constexpr int kDelayItems = 250;      // 10 to 2500 in steps of 10
-constexpr int kResetTimeItems = 251;  // 0.0 to 25.0
-constexpr int kPauseTimeItems = 72;   // off, then 5 to 75
 constexpr int kPauseTimeOffset = 4;   // item i (from 1) is pause time i + 4
 constexpr Integer kGroupCodeOff = 255;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); }
 
 // Three characters of a code box that read as a number: three digits, or a digit,
 // "D" and a digit (an exponent, as "1D2" reads 100).
@@ -48,7 +45,17 @@ std::string ZeroPadded(std::string_view text, std::size_t n)
 std::string RepairOwnId(const std::string& stored, int n)
 {
     const auto len = static_cast<std::size_t>(n);
-    return IsDigits(stored) ? ZeroPadded(stored, len) : std::string(len, '0');
+    return AllDigits(stored) ? ZeroPadded(stored, len) : std::string(len, '0');
+}
+
+// Rewrites the memories and the PTT-ID codes (not the kill and stun codes).
+void RewriteCodes(DtmfCodeTexts& codes, std::string_view sep, std::string_view ownId,
+                  std::string (*rewrite)(std::string_view, std::string_view, std::string_view))
+{
+    for (int i = 0; i <= kDtmfPttEndBox; ++i) {
+        auto& s = codes[static_cast<std::size_t>(i)];
+        s = rewrite(s, sep, ownId);
+    }
 }
 
 template <class C>
@@ -102,10 +109,10 @@ DtmfFormValues RepairDTMFData(TDTMFData& d)
     v.decodeResp = InRangeOrZero(d.DecodeResp, kDecodeRespItems);
     v.firstDelay = InRangeOrZero(d.FirstDelay, kFirstDelayItems);
     v.preDelay = ListItemOf(d.PreDelay - 1LL, kDelayItems, 0);
-    v.resetTime = ListItemOf(d.ResetTime, kResetTimeItems, 0);
+    v.resetTime = ListItemOf(d.ResetTime, kResetTimeItemCount, 0);
     v.postDelay = ListItemOf(d.PostDelay - 1LL, kDelayItems, 0);
     if (d.PauseTime <= kPauseTimeOffset) d.PauseTime = 0;
-    v.pauseTime = d.PauseTime == 0 ? 0 : ListItemOf(d.PauseTime - kPauseTimeOffset, kPauseTimeItems, 0);
+    v.pauseTime = d.PauseTime == 0 ? 0 : ListItemOf(d.PauseTime - kPauseTimeOffset, kPauseTimeItemCount, 0);
     if (d.SideTone < 0 || d.SideTone > 1) d.SideTone = 0;
     v.sideTone = d.SideTone == 1;
     return v;
@@ -161,18 +168,12 @@ std::string OwnIdRewrite(std::string_view code, std::string_view sep, std::strin
 
 void RewriteForSeparator(DtmfCodeTexts& codes, std::string_view sep, std::string_view ownId)
 {
-    for (int i = 0; i <= kDtmfPttEndBox; ++i) {
-        auto& s = codes[static_cast<std::size_t>(i)];
-        s = SeparatorRewrite(s, sep, ownId);
-    }
+    RewriteCodes(codes, sep, ownId, SeparatorRewrite);
 }
 
 void RewriteForOwnId(DtmfCodeTexts& codes, std::string_view sep, std::string_view ownId)
 {
-    for (int i = 0; i <= kDtmfPttEndBox; ++i) {
-        auto& s = codes[static_cast<std::size_t>(i)];
-        s = OwnIdRewrite(s, sep, ownId);
-    }
+    RewriteCodes(codes, sep, ownId, OwnIdRewrite);
 }
 
 bool KillStunClash(std::string_view kill, std::string_view stun)
@@ -205,9 +206,7 @@ std::vector<std::string> DtmfSeparatorItems()
 
 std::vector<std::string> DtmfGroupCodeItems(std::string_view off)
 {
-    std::vector<std::string> items{std::string(off)};
-    for (auto& s : DtmfSeparatorItems()) items.push_back(s);
-    return items;
+    return WithFirstItem(off, DtmfSeparatorItems());
 }
 
 std::vector<std::string> DtmfFirstDelayItems()
@@ -222,14 +221,12 @@ std::vector<std::string> DtmfDelayItems()
 
 std::vector<std::string> DtmfResetTimeItems()
 {
-    return TenthsItems(0, 250);
+    return ResetTimeItems();
 }
 
 std::vector<std::string> DtmfPauseTimeItems(std::string_view off)
 {
-    std::vector<std::string> items{std::string(off)};
-    for (auto& s : NumberItems(5, 75)) items.push_back(s);
-    return items;
+    return PauseTimeItems(off);
 }
 
 } // namespace zt

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "FiveToneCode.h"
+#include "FiveToneLists.h"
 #include "NumberText.h"
 
 namespace zt {
 namespace {
 
 constexpr std::string_view kPttIdType = "PTTID";
-constexpr std::string_view kDefaultToneLenText = "70";
 
 // A tone length in ms as stored in units of 10 ms; 7 for a text that is no number.
 Byte ToneLenOfText(std::string_view ms)
 {
     const auto v = TextToInt16(ms);
-    if (!v || *v < 0) return 7;
+    if (!v || *v < 0) return kDefaultToneLen;
     return static_cast<Byte>(std::min(*v / 10, 255));
 }
 

@@ -2,19 +2,18 @@
 
 #include <array>
 
-#include "NumberText.h"
+#include "ItemLists.h"
 
 namespace zt {
 namespace {
 
 constexpr std::array<int, 5> kPauseCodes = {0, 11, 12, 13, 15};
-constexpr std::array<std::string_view, 5> kPauseDigits = {"", "B", "C", "D", "F"};
-constexpr int kToneLenDefault = 7; // 70 ms
+constexpr std::array<const char*, 4> kPauseDigits = {"B", "C", "D", "F"}; // items 1 to 4
 
 int ValueAt(FiveToneList list, int item)
 {
     switch (list) {
-    case FiveToneList::ToneLen: return item + 3;
+    case FiveToneList::ToneLen: return item + kMinToneLen;
     case FiveToneList::Time4:
     case FiveToneList::Time6:
     case FiveToneList::FirstDelay: return item + 1;
@@ -31,13 +30,13 @@ int ValueAt(FiveToneList list, int item)
 int FiveToneListCount(FiveToneList list)
 {
     switch (list) {
-    case FiveToneList::ToneLen: return 8;
+    case FiveToneList::ToneLen: return kMaxToneLen - kMinToneLen + 1;
     case FiveToneList::Time4:
     case FiveToneList::Time6:
     case FiveToneList::FirstDelay: return 255;
-    case FiveToneList::Time5: return 251;
+    case FiveToneList::Time5: return kResetTimeItemCount;
     case FiveToneList::PauseTime: return 256;
-    case FiveToneList::Value7: return 72;
+    case FiveToneList::Value7: return kPauseTimeItemCount;
     case FiveToneList::PauseCode: return static_cast<int>(kPauseCodes.size());
     }
     return 0;
@@ -45,21 +44,13 @@ int FiveToneListCount(FiveToneList list)
 
 std::vector<std::string> FiveToneListItems(FiveToneList list, std::string_view offText)
 {
-    std::vector<std::string> items;
-    const int count = FiveToneListCount(list);
-    items.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const int v = ValueAt(list, i);
-        switch (list) {
-        case FiveToneList::Time5: items.push_back(FormatNumber(v / 10.0, "0.0").value_or("")); break;
-        case FiveToneList::Value7: items.push_back(i == 0 ? std::string(offText) : NumberToText(v)); break;
-        case FiveToneList::PauseCode:
-            items.push_back(i == 0 ? std::string(offText) : std::string(kPauseDigits[static_cast<std::size_t>(i)]));
-            break;
-        default: items.push_back(NumberToText(v * 10)); break; // milliseconds, stored in 10 ms
-        }
+    switch (list) {
+    case FiveToneList::Time5: return ResetTimeItems();
+    case FiveToneList::Value7: return PauseTimeItems(offText);
+    case FiveToneList::PauseCode: return WithFirstItem(offText, {kPauseDigits.begin(), kPauseDigits.end()});
+    default: // milliseconds, stored in 10 ms
+        return NumberItems(ValueAt(list, 0) * 10, ValueAt(list, FiveToneListCount(list) - 1) * 10, 10);
     }
-    return items;
 }
 
 int FiveToneItemValue(FiveToneList list, int item)
@@ -73,7 +64,12 @@ int FiveToneValueItem(FiveToneList list, int value)
     const int count = FiveToneListCount(list);
     for (int i = 0; i < count; ++i)
         if (ValueAt(list, i) == value) return i;
-    return list == FiveToneList::ToneLen ? kToneLenDefault - 3 : 0;
+    return list == FiveToneList::ToneLen ? kDefaultToneLen - kMinToneLen : 0;
+}
+
+void RepairToneLen(Byte& toneLen)
+{
+    if (toneLen < kMinToneLen || toneLen > kMaxToneLen) toneLen = kDefaultToneLen;
 }
 
 } // namespace zt

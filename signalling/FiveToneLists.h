@@ -6,7 +6,22 @@
 #include <string_view>
 #include <vector>
 
+#include "Records.h"
+
 namespace zt {
+
+// Tone lengths are stored in units of 10 ms, 3 to 10 (30 to 100 ms); a stored
+// value outside that range stands for 7 (70 ms).
+inline constexpr int kMinToneLen = 3;
+inline constexpr int kMaxToneLen = 10;
+inline constexpr int kDefaultToneLen = 7;
+inline constexpr std::string_view kDefaultToneLenText = "70";
+
+// The longest code an entry of the code list holds.
+inline constexpr int kMaxFiveToneCodeLen = static_cast<int>(decltype(T5ToneCode::Code)::size());
+
+// A tone length outside 3 to 10 becomes 7.
+void RepairToneLen(Byte& toneLen);
 
 enum class FiveToneList {
     ToneLen,    // system, list-entry and PTT-ID tone lengths: "30" to "100" ms; stores 3 to 10

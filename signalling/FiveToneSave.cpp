@@ -5,14 +5,12 @@
 #include "FiveToneCode.h"
 #include "FiveToneLists.h"
 #include "FiveToneStandards.h"
+#include "SharedText.h"
 
 namespace zt {
 namespace {
 
 constexpr int kSelfResponseCount = 3;
-constexpr int kMinToneLen = 3;
-constexpr int kMaxToneLen = 10;
-constexpr int kDefaultToneLen = 7;
 
 // The prefixed codes that carry the own ID after their first two characters.
 bool CarriesOwnIdAfterPrefix(std::string_view code)
@@ -21,13 +19,6 @@ bool CarriesOwnIdAfterPrefix(std::string_view code)
 }
 
 } // namespace
-
-std::string_view TrimCode(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
 
 int ShownStandardItem(int standard)
 {
@@ -101,10 +92,10 @@ void SaveListCodes(T5ToneData& d, std::string_view ownId, std::string_view previ
             std::string code = e.Code.Raw();
             if (CarriesOwnIdAfterPrefix(s)) code = s.substr(0, 2) + selfId;
             if (IsANICode(TrimFixStr(code), ownId)) code = s.substr(0, 6) + selfId;
-            e.Code.Set(EncodeForSave(TrimCode(code), ownId, previousOwnId));
+            e.Code.Set(EncodeForSave(TrimBlanks(code), ownId, previousOwnId));
         }
-        e.CodeLen = static_cast<Byte>(TrimCode(e.Code.Raw()).size());
-        if (e.ToneLen < kMinToneLen || e.ToneLen > kMaxToneLen) e.ToneLen = kDefaultToneLen;
+        e.CodeLen = static_cast<Byte>(TrimBlanks(e.Code.Raw()).size());
+        RepairToneLen(e.ToneLen);
     }
 }
 
@@ -112,7 +103,7 @@ void ReplaceSelfIDInCodes(T5ToneData& d, std::string_view oldOwnId, std::string_
 {
     auto replace = [&](T5ToneCode& c) {
         std::string code = c.Code.Raw();
-        if (TrimCode(code).size() <= 1) return;
+        if (TrimBlanks(code).size() <= 1) return;
         if (CarriesOwnIdAfterPrefix(code)) code = code.substr(0, 2) + std::string(ownId);
         if (IsANICode(TrimFixStr(code), oldOwnId)) code = code.substr(0, 6) + std::string(ownId);
         c.Code.Set(code);

@@ -65,7 +65,4 @@ void SaveListCodes(T5ToneData& d, std::string_view ownId, std::string_view previ
 // next save.
 void ReplaceSelfIDInCodes(T5ToneData& d, std::string_view oldOwnId, std::string_view ownId);
 
-// Blanks removed on both sides.
-std::string_view TrimCode(std::string_view s);
-
 } // namespace zt

@@ -33,7 +33,6 @@ constexpr std::array<ToneBytes, kTone2Tones> kTones{{
 constexpr int kTimeItems = 96;      // 0.5 to 10.0
 constexpr int kTimeOffset = 5;      // item i is time i + 5
 constexpr int kGapTimeItems = 21;   // 0 to 2000
-constexpr int kResetTimeItems = 251;
 constexpr int kOptionItems = 3;
 
 constexpr std::string_view kNotANumberTone = "2000";
@@ -127,7 +126,7 @@ Tone2FormValues ShowTone2Data(T2ToneData& t)
     v.time2 = ListItemOf(t.Time2 - kTimeOffset, kTimeItems, 0);
     v.time3 = ListItemOf(t.Time3 - kTimeOffset, kTimeItems, 5);
     v.gapTime = ListItemOf(t.GapTime, kGapTimeItems, 10);
-    v.resetTime = ListItemOf(t.ResetTime, kResetTimeItems, 0);
+    v.resetTime = ListItemOf(t.ResetTime, kResetTimeItemCount, 0);
     if (t.SideTone > 1) t.SideTone = 0;
     v.sideTone = t.SideTone == 1;
     v.toneEnabled = Tone2PairBoxes(t.DecPair);
@@ -180,7 +179,7 @@ std::vector<std::string> Tone2GapTimeItems()
 
 std::vector<std::string> Tone2ResetTimeItems()
 {
-    return TenthsItems(0, kResetTimeItems - 1);
+    return ResetTimeItems();
 }
 
 void BeginTone2Edit(Model& m)

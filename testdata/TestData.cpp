@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "RecordIo.h"
 #include "SafeFile.h"
 
 namespace zt {
 namespace {
 
 constexpr std::size_t kRecordSize = 128;
+// The values fill the record, each a 4-byte little-endian Long.
+static_assert(std::tuple_size_v<TestValues> * 4 == kRecordSize);
 
 } // namespace
 
@@ -36,10 +39,8 @@ bool LoadTestDataFile(Model& m, const std::string& path, TestValues& values)
 {
     const auto record = ReadRegularFile(path, kRecordSize);
     if (!record || record->size() != kRecordSize) return false;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>((*record)[4 * i + k])); };
-        values[i] = static_cast<Long>(byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24));
-    }
+    ByteReader reader(*record);
+    for (Long& v : values) reader.Get(v);
     m.TestDataFileName = path;
     return true;
 }
@@ -47,13 +48,10 @@ bool LoadTestDataFile(Model& m, const std::string& path, TestValues& values)
 bool SaveTestDataFile(Model& m, const std::string& path, const TestValues& values)
 {
     if (path.empty()) return false;
-    std::string record(kRecordSize, '\0');
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto u = static_cast<std::uint32_t>(values[i]);
-        for (std::size_t b = 0; b < 4; ++b) record[4 * i + b] = static_cast<char>((u >> (8 * b)) & 0xFF);
-    }
+    ByteWriter writer;
+    for (Long v : values) writer.Put(v);
     // The record replaces the first 128 bytes; a longer file keeps the rest.
-    if (!SaveFileStart(path, record)) return false;
+    if (!SaveFileStart(path, writer.Bytes())) return false;
     m.TestDataFileName = path;
     return true;
 }

@@ -61,25 +61,16 @@ bool Chinese(Integer langIndex)
     return langIndex == 2;
 }
 
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 99;
-}
-
 // Digits of the radix, blanks around them allowed; nothing for any other text. A
 // value beyond any 32-bit range stops growing, which keeps it beyond the range.
 std::optional<double> ParseDigits(std::string_view text, int radix)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    text = TrimBlanks(text);
+    if (text.empty()) return std::nullopt;
     double v = 0;
     for (char c : text) {
-        const int d = DigitValue(c);
-        if (d >= radix) return std::nullopt;
+        const int d = HexDigit(c);
+        if (d < 0 || d >= radix) return std::nullopt;
         if (v < 1e12) v = v * radix + d;
     }
     return v;

@@ -229,7 +229,6 @@ void Frm2Tone::ShowTone2Data()
 
 void Frm2Tone::SaveTone2Data()
 {
-    for (int k = 0; k < kTone2Tones; ++k) CheckToneFreqText(k);
     Tone2FormValues v;
     v.time1 = Combo1[0]->ListIndex();
     v.time2 = Combo1[1]->ListIndex();
@@ -241,11 +240,8 @@ void Frm2Tone::SaveTone2Data()
     v.option = Combo2[1]->ListIndex();
     for (int k = 0; k < kTone2Tones; ++k) v.tones[static_cast<std::size_t>(k)] = FromQ(Text2[k]->text());
     zt::SaveTone2Data(v, ctx_.model.RadioDataEdit.Tone2Data);
-}
-
-void Frm2Tone::CheckToneFreqText(int box)
-{
-    Text2[box]->setText(ToQ(zt::CheckToneFreqText(FromQ(Text2[box]->text()))));
+    // The boxes show the checked texts the block was stored from.
+    for (int k = 0; k < kTone2Tones; ++k) Text2[k]->setText(ToQ(v.tones[static_cast<std::size_t>(k)]));
 }
 
 void Frm2Tone::CommitGridCell(int row, int col)

@@ -37,10 +37,9 @@ public:
     void InitGrid();
     // Shows the 2-Tone block of the edit copy in the grid and the controls.
     void ShowTone2Data();
-    // The controls (not the grid) into the 2-Tone block of the edit copy.
+    // The controls (not the grid) into the 2-Tone block of the edit copy; the
+    // tone boxes A to D then show the values forced into range.
     void SaveTone2Data();
-    // Forces tone box A to D into range before saving.
-    void CheckToneFreqText(int box);
     // The floating editor's text into grid cell (row, col) and the edit copy's list.
     void CommitGridCell(int row, int col);
 

@@ -118,5 +118,15 @@ TEST(NumberText, ShortestText)
     EXPECT_EQ(NumberToText(-0.0), "0");
 }
 
+TEST(NumberText, ZeroFilled)
+{
+    EXPECT_EQ(ZeroFilled(7, 2), "07");
+    EXPECT_EQ(ZeroFilled(12, 2), "12");
+    EXPECT_EQ(ZeroFilled(123, 2), "123"); // never cut
+    EXPECT_EQ(ZeroFilled(2024, 4), "2024");
+    EXPECT_EQ(ZeroFilled(5, 4), "0005");
+    EXPECT_EQ(ZeroFilled(0, 2), "00");
+}
+
 } // namespace
 } // namespace zt

@@ -87,5 +87,23 @@ TEST(SharedText, HexByteAndFileNameOf)
     }
 }
 
+TEST(SharedText, TrimBlanksHexDigitAndAllDigits)
+{
+    EXPECT_EQ(TrimBlanks("  12 3  "), "12 3");
+    EXPECT_EQ(TrimBlanks("\t12 "), "\t12"); // only the given characters go
+    EXPECT_EQ(TrimBlanks("\t12 \t", " \t"), "12");
+    EXPECT_EQ(TrimBlanks("    "), "");
+    EXPECT_EQ(TrimBlanks(""), "");
+
+    EXPECT_EQ(HexDigit('0'), 0);
+    EXPECT_EQ(HexDigit('9'), 9);
+    EXPECT_EQ(HexDigit('A'), 10);
+    EXPECT_EQ(HexDigit('f'), 15);
+    for (char c : {'G', 'g', ' ', '/', ':', '@'}) EXPECT_EQ(HexDigit(c), -1) << c;
+
+    EXPECT_TRUE(AllDigits("0123456789"));
+    for (const char* s : {"", "12a", " 12", "1.5", "-1", "FF"}) EXPECT_FALSE(AllDigits(s)) << '"' << s << '"';
+}
+
 } // namespace
 } // namespace zt

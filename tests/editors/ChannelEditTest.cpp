@@ -108,9 +108,8 @@ protected:
     }
     const ChannelRecord* Find(Integer no) const
     {
-        for (int i = 0; i < ChannelEntries(m); ++i)
-            if (m.ChannelList[i].ChNo == no) return &m.ChannelList[i];
-        return nullptr;
+        const int at = FindChannel(m, no);
+        return at >= 0 ? &m.ChannelList[at] : nullptr;
     }
 
     TestEnv env;

@@ -28,9 +28,8 @@ protected:
     FlexGrid* Ch() { return w->MSFlexGrid1[0]; }
     const ChannelRecord* Find(Integer no)
     {
-        for (int i = 0; i < ChannelEntries(f.M()); ++i)
-            if (f.M().ChannelList[i].ChNo == no) return &f.M().ChannelList[i];
-        return nullptr;
+        const int at = FindChannel(f.M(), no);
+        return at >= 0 ? &f.M().ChannelList[at] : nullptr;
     }
     void DoubleClick(int row)
     {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ChannelList.h"
 #include "FindControl.h"
 #include "FlexGrid.h"
 #include "MainWindowFixture.h"
@@ -58,9 +59,8 @@ TEST_P(SignallingCommands, ASetFlagOffersItsItemWhichOpensTheDialogAsTheTreeKeyD
 
 TEST_P(SignallingCommands, AChannelOnAFreedEntryMovesToTheFirstInUseOnOk)
 {
-    ChannelRecord* ch = nullptr;
-    for (int i = 0; i < M().ChannelCount(); ++i)
-        if (M().ChannelList[i].ChNo == 1) ch = &M().ChannelList[i];
+    const int at = FindChannel(M(), 1);
+    ChannelRecord* ch = at >= 0 ? &M().ChannelList[at] : nullptr;
     ASSERT_NE(ch, nullptr);
     ch->OptSignal = 2;
     ch->TwoToneNo = 20;

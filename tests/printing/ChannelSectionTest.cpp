@@ -1,6 +1,7 @@
 // The channel section: the texts of a block's cells and the blocks of each page.
 #include <gtest/gtest.h>
 
+#include "ChannelList.h"
 #include "LangText.h"
 #include "PrintFixture.h"
 
@@ -12,9 +13,9 @@ protected:
     // Channel 1 of the new data set.
     ChannelRecord& Channel1()
     {
-        for (int k = 0; k < M().ChannelCount(); ++k)
-            if (M().ChannelList[k].ChNo == 1) return M().ChannelList[k];
-        throw std::logic_error("no channel 1");
+        const int at = FindChannel(M(), 1);
+        if (at < 0) throw std::logic_error("no channel 1");
+        return M().ChannelList[at];
     }
     void AddChannel(Integer no)
     {
