@@ -42,13 +42,6 @@ public:
     }
 };
 
-inline std::vector<std::string> Items(const ComboBox& c)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < c.ListCount(); ++i) items.push_back(c.List(i));
-    return items;
-}
-
 // The objectNames that start with prefix, in the window's focus order from its
 // first such control.
 inline std::vector<std::string> FocusOrder(const QWidget& window, const QString& prefix)

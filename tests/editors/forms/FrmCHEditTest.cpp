@@ -87,7 +87,7 @@ class ChEditKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(ChEditKeys, ActionPerDeliverable)
 {
     const KeyCase& c = GetParam();
-    auto filter = [&](const Variant& v) { return c.box < 0 ? ChEditText2KeyFilter() : ChEditKeyFilter(v, c.box); };
+    auto filter = [&](const Variant& v) { return c.box < 0 ? DigitsKeyFilter() : ChEditKeyFilter(v, c.box); };
     EXPECT_EQ(filter(VhfVariant())(c.code), c.vhf) << "ZT_VHF";
     EXPECT_EQ(filter(UhfVariant())(c.code), c.uhf) << "ZT_UHF";
 }
