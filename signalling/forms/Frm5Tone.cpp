@@ -234,9 +234,6 @@ FiveToneListControls Frm5Tone::Lists()
 
 void Frm5Tone::Form_Load()
 {
-    for (QWidget* box : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4[0]),
-                         static_cast<QWidget*>(Text4[1])})
-        HookRidMenu(box);
     FormLoaded = false;
     CurTone5Row = 0;
     CurTone5Col = 0;
