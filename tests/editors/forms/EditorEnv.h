@@ -16,7 +16,7 @@ class EditorEnv : public TestEnv {
 public:
     explicit EditorEnv(const Variant& v) : TestEnv(v)
     {
-        std::filesystem::copy(std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language", folder.path() / "language");
+        UseShippedLanguageFiles(folder.path());
         SetLanguage(*model, 1);
         InitMessageTexts(*model);
     }

@@ -120,12 +120,7 @@ protected:
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
-    Strings Messages() const
-    {
-        Strings texts;
-        for (const auto& s : env.messages.shown) texts.push_back(s.text);
-        return texts;
-    }
+    Strings Messages() const { return env.messages.Texts(); }
     static QLineEdit* Text1(const QDialog& f, int i) { return Control<QLineEdit>(f, ArrayMemberName("Text1", i)); }
     static ComboBox* List(const QDialog& f, const char* name) { return Control<ComboBox>(f, name); }
     static QCheckBox* Check(const QDialog& f, const char* name) { return Control<QCheckBox>(f, name); }
