@@ -20,9 +20,6 @@ constexpr int kFmGrid = 2;
 constexpr std::size_t kFmRow = 2;
 constexpr std::size_t kFmCol = 3;
 
-// The frequency editor takes digits and "." only.
-const char* const kFmFreqChars = "0123456789.";
-
 } // namespace
 
 void frmMain::ConnectGridEditing()
@@ -40,7 +37,8 @@ void frmMain::ConnectGridEditing()
     KeyFilterOptions options;
     options.moveFocus = [this] { Text2_Enter(); };
     options.keyDown = [this](int key, Qt::KeyboardModifiers modifiers) { Text2_KeyDown(key, modifiers); };
-    SetKeyFilter(Text2, CharSetFilter(kFmFreqChars), options);
+    // The frequency editor takes digits and "." only.
+    SetKeyFilter(Text2, DecimalKeyFilter(), options);
 
     connect(ComboRScan, &ComboBox::Click, this, [this] { ComboRScan_Click(); });
 }

@@ -18,14 +18,6 @@
 namespace zt {
 namespace {
 
-std::vector<std::string> Items(const ComboBox& list)
-{
-    std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(list.ListCount()));
-    for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-    return items;
-}
-
 std::string Caption(const QAbstractButton* box)
 {
     return FromQ(box->text());
@@ -93,15 +85,15 @@ struct FormReader<FrmCHEdit> {
         t.TalkaroundLabel = Caption(f.Check4[1]);
         t.CompanderLabel = Caption(f.Check5);
         t.ScanAddLabel = Caption(f.Check6);
-        t.OffsetDirItems = Items(*f.Combo2);
-        t.CallToneItems = Items(*f.Combo1[0]);
-        t.BandwidthItems = Items(*f.Combo1[1]);
-        t.PowerItems = Items(*f.Combo1[2]);
-        t.ScramblerItems = Items(*f.Combo1[6]);
-        t.DtmfPttIdItems = Items(*f.Combo1[7]);
-        t.FiveTonePttIdItems = Items(*f.Combo1[8]);
-        t.SqlModeItems = Items(*f.Combo1[11]);
-        t.BusyLockItems = Items(*f.Combo1[13]);
+        t.OffsetDirItems = ComboItems(*f.Combo2);
+        t.CallToneItems = ComboItems(*f.Combo1[0]);
+        t.BandwidthItems = ComboItems(*f.Combo1[1]);
+        t.PowerItems = ComboItems(*f.Combo1[2]);
+        t.ScramblerItems = ComboItems(*f.Combo1[6]);
+        t.DtmfPttIdItems = ComboItems(*f.Combo1[7]);
+        t.FiveTonePttIdItems = ComboItems(*f.Combo1[8]);
+        t.SqlModeItems = ComboItems(*f.Combo1[11]);
+        t.BusyLockItems = ComboItems(*f.Combo1[13]);
         return t;
     }
 };
@@ -198,9 +190,9 @@ struct FormReader<Frm5Tone> {
         t.SideTone = Value(f.Check1);
         t.DecodeLabel = Caption(f.Label3);
         t.DecodeHeads = Captions<4>(f.Label4);
-        t.FunctionItems = Items(*f.Combo7[0]);
-        t.ResponseItems = Items(*f.Combo7[1]);
-        t.StandardItems = Items(*f.Combo2);
+        t.FunctionItems = ComboItems(*f.Combo7[0]);
+        t.ResponseItems = ComboItems(*f.Combo7[1]);
+        t.StandardItems = ComboItems(*f.Combo2);
         for (int col = 0; col < kFiveToneGridCols; ++col)
             t.GridHeads[static_cast<std::size_t>(col)] = FromQ(f.MSHFlexGrid1->TextMatrix(0, col));
         for (int k = 0; k < 2; ++k) {

@@ -98,6 +98,14 @@ void ComboBox::OnCurrentIndexChanged(int index)
     emit Click();
 }
 
+std::vector<std::string> ComboItems(const QComboBox& combo)
+{
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(combo.count()));
+    for (int i = 0; i < combo.count(); ++i) items.push_back(FromQ(combo.itemText(i)));
+    return items;
+}
+
 std::string FindComboItem(const QComboBox& combo, const std::string& text)
 {
     if (combo.count() == 0) return {};
@@ -151,8 +159,7 @@ void AddComboItemOnce(ComboBox& combo, const std::string& text)
 
 void CopyComboList(const QComboBox& source, ComboBox& target)
 {
-    target.Clear();
-    for (int i = 0; i < source.count(); ++i) target.AddItem(FromQ(source.itemText(i)));
+    FillCombo(target, ComboItems(source));
 }
 
 void FillCombo(ComboBox& combo, const std::vector<std::string>& items)

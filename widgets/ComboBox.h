@@ -52,6 +52,9 @@ private:
 
 // The list routines shared by the windows. Comparisons are exact (case-sensitive).
 
+// The items of the list in order.
+std::vector<std::string> ComboItems(const QComboBox& combo);
+
 // The first item equal to text; item 0 when none is; empty when the list is empty.
 std::string FindComboItem(const QComboBox& combo, const std::string& text);
 // The item at index; item 0 when index is outside the list; empty for an empty list.

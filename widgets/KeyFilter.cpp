@@ -235,6 +235,21 @@ KeyFilter CharSetFilter(std::string accepted, bool upperCase, bool enterMoves)
     };
 }
 
+KeyFilter DigitsKeyFilter()
+{
+    return CharSetFilter("0123456789");
+}
+
+KeyFilter DecimalKeyFilter()
+{
+    return CharSetFilter("0123456789.");
+}
+
+KeyFilter HexKeyFilter()
+{
+    return CharSetFilter(kHexDigits, true);
+}
+
 void SetKeyFilter(QLineEdit* box, KeyFilter filter, KeyFilterOptions options)
 {
     if (!box) return;

@@ -43,6 +43,16 @@ int KeyCodeOf(const QKeyEvent& event);
 // other control codes (Backspace) pass.
 KeyFilter CharSetFilter(std::string accepted, bool upperCase = false, bool enterMoves = true);
 
+// The filters that boxes of several windows share, each a CharSetFilter.
+// The hexadecimal digits in upper case.
+inline constexpr char kHexDigits[] = "0123456789ABCDEF";
+// Digits only (own IDs, call IDs, numbers).
+KeyFilter DigitsKeyFilter();
+// Digits and "." (frequencies, tones, steps).
+KeyFilter DecimalKeyFilter();
+// The hexadecimal digits; "a" to "f" are typed upper-cased.
+KeyFilter HexKeyFilter();
+
 struct KeyFilterOptions {
     // Where the focus goes for MoveFocus and the *ThenMove actions; default: the
     // next control in the focus order.

@@ -1,7 +1,6 @@
 #include "FrmCHEdit.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +19,6 @@ constexpr int kLabelGap = 100; // twips between a label and its control
 constexpr int kOffsetBox = 1;
 constexpr int kTxBox = 10;
 
-const char* const kFreqChars = "0123456789.";
-const char* const kDigits = "0123456789";
 
 // Lists are 1455 x 345 twips unless noted; the controls from Combo1(4) down lie
 // below the client area and are never seen, but they load and commit like the others.
@@ -128,14 +125,6 @@ const ControlSpec kControls[] = {
 
 const FormSpec kForm{.name = "FrmCHEdit", .client = {0, 0, 8160, 5610}};
 
-bool SameItems(const ComboBox& combo, const std::vector<std::string>& items)
-{
-    if (combo.ListCount() != static_cast<int>(items.size())) return false;
-    for (int i = 0; i < combo.ListCount(); ++i)
-        if (combo.List(i) != items[static_cast<std::size_t>(i)]) return false;
-    return true;
-}
-
 std::string PrintableChars()
 {
     std::string chars;
@@ -147,7 +136,7 @@ std::string PrintableChars()
 
 KeyFilter ChEditKeyFilter(const Variant& variant, int index)
 {
-    if (index == 0 || index == kOffsetBox) return CharSetFilter(kFreqChars);
+    if (index == 0 || index == kOffsetBox) return DecimalKeyFilter();
     if (index == kTxBox) return CharSetFilter(PrintableChars());
     // The name characters: what the radio's name code carries, one per box.
     const bool spaceToDash = variant.nameAllowsSpaceToDash;
@@ -162,11 +151,6 @@ KeyFilter ChEditKeyFilter(const Variant& variant, int index)
         if (code == '-' || code == ':' || (spaceToDash && code <= 45)) return KeyAction::PassThenMove;
         return KeyAction::Discard;
     };
-}
-
-KeyFilter ChEditText2KeyFilter()
-{
-    return CharSetFilter(kDigits);
 }
 
 FrmCHEdit::FrmCHEdit(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx), edit_(ctx)
@@ -242,8 +226,13 @@ void FrmCHEdit::ConnectControls()
     }
 
     Text1.ForEach([this](int i, QLineEdit* box) { SetKeyFilter(box, ChEditKeyFilter(ctx_.variant, i)); });
-    SetKeyFilter(Text2, ChEditText2KeyFilter());
-    Text1[kOffsetBox]->installEventFilter(this);
+    SetKeyFilter(Text2, DigitsKeyFilter());
+    // The offset box corrects its text when the focus moves to another control.
+    focus_.OnLostFocus(Text1[kOffsetBox], [this] {
+        edit_.Text1_LostFocus(kOffsetBox);
+        ShowEdit();
+        return true;
+    });
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 }
@@ -289,10 +278,7 @@ void FrmCHEdit::ShowEdit()
     const ChEditControls& s = edit_.c;
     setWindowTitle(ToQ(s.caption));
     for (auto [w, value] : lists_) {
-        if (!SameItems(*w, value->items)) {
-            w->Clear();
-            for (const auto& item : value->items) w->AddItem(item);
-        }
+        if (ComboItems(*w) != value->items) FillCombo(*w, value->items);
         if (w->ListIndex() != value->index) w->SetListIndex(value->index);
         w->setHidden(value->hidden);
         w->setEnabled(value->enabled);
@@ -311,20 +297,6 @@ void FrmCHEdit::ShowEdit()
     Label2.ForEach([this](int i, QLabel* label) { label->setHidden(Combo1[i]->isHidden()); });
     Label3->setHidden(Text2->isHidden());
     showing_ = false;
-}
-
-bool FrmCHEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    // The offset box corrects its text when the focus moves to another control of
-    // this window (not when another window, such as a message, takes it).
-    if (!unloaded_ && watched == Text1.At(kOffsetBox) && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            edit_.Text1_LostFocus(kOffsetBox);
-            ShowEdit();
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrmCHEdit::ModifyUFreData2()
@@ -363,9 +335,7 @@ void FrmCHEdit::CommandCancel_Click()
 
 void FrmCHEdit::Form_Unload()
 {
-    if (unloaded_) return;
-    unloaded_ = true;
-    if (QLineEdit* offset = Text1.At(kOffsetBox)) offset->removeEventFilter(this);
+    focus_.Clear();
     for (int i : {0, 1, 2})
         if (QLineEdit* box = Text1.At(i)) UnhookRidMenu(box);
 }

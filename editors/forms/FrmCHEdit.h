@@ -18,6 +18,7 @@
 #include "ComboBox.h"
 #include "Context.h"
 #include "ControlArray.h"
+#include "FocusHooks.h"
 #include "FormReader.h"
 #include "KeyFilter.h"
 
@@ -30,8 +31,6 @@ namespace zt {
 // "."; 2 to 9 (name characters) one character each, upper-cased, then the focus
 // moves on; 10 (transmit frequency) any printable key.
 KeyFilter ChEditKeyFilter(const Variant& variant, int index);
-// The key filter of Text2 (PTT-ID code): digits.
-KeyFilter ChEditText2KeyFilter();
 
 class FrmCHEdit final : public QDialog {
     Q_OBJECT
@@ -52,7 +51,6 @@ public:
 
 protected:
     void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
@@ -67,7 +65,7 @@ private:
     Context& ctx_;
     ChannelEdit edit_;
     bool showing_ = false;
-    bool unloaded_ = false;
+    FocusHooks focus_{this};
 
     ControlArray<QLineEdit> Text1{"Text1"};
     QLineEdit* Text2 = nullptr;

@@ -44,7 +44,7 @@ bool EditableCol(int col)
 
 KeyAction BookEditKeyAction(int col, int code)
 {
-    static const KeyFilter callId = CharSetFilter("0123456789");
+    static const KeyFilter callId = DigitsKeyFilter();
     static const KeyFilter name = CharSetFilter("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ", true);
     return col == kBookCallIdCol ? callId(code) : name(code);
 }

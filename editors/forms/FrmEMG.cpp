@@ -96,9 +96,7 @@ FrmEMG::FrmEMG(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 
 void FrmEMG::Form_Load()
 {
-    Combo1[1]->Clear();
-    Combo1[1]->AddItem(BandText(ctx_.variant, 0));
-    Combo1[1]->AddItem(BandText(ctx_.variant, 1));
+    FillCombo(*Combo1[1], {BandText(ctx_.variant, 0), BandText(ctx_.variant, 1)});
     ChangShowByLanguage();
     ShowByData();
 }

@@ -134,7 +134,7 @@ std::string Latin1Text(const QLineEdit* box)
 
 // The key-password box takes the key digits "0" to "8"; the spare box a step value.
 const KeyFilter kPassWordKeys = CharSetFilter("012345678");
-const KeyFilter kStepKeys = CharSetFilter("0123456789.");
+const KeyFilter kStepKeys = DecimalKeyFilter();
 
 } // namespace
 
@@ -225,9 +225,7 @@ void FrmOption::InitComboLists()
 {
     for (const OptionListSpec& list : OptionLists()) {
         if (list.items == OptionItems::Designed) continue;
-        ComboBox* combo = Combo1[list.index];
-        combo->Clear();
-        for (const std::string& item : OptionListItems(ctx_, list)) combo->AddItem(item);
+        FillCombo(*Combo1[list.index], OptionListItems(ctx_, list));
     }
 }
 
@@ -236,7 +234,7 @@ void FrmOption::ShowList(int index)
     ComboBox* combo = Combo1[index];
     const OptionShowing showing = OptionShownItem(ctx_, OptionLists()[index], ctx_.model.OptionEdit);
     if (showing.index) combo->SetListIndexOrFirst(*showing.index);
-    else if (showing.text) combo->SetListIndexOrFirst(combo->findText(ToQ(*showing.text), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    else if (showing.text) combo->SetListIndexOrFirst(ComboIndexOfText(*combo, *showing.text, 0));
 }
 
 void FrmOption::ShowOptionData()

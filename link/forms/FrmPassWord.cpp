@@ -7,7 +7,6 @@
 #include "FixText.h"
 #include "FormBuilder.h"
 #include "FormText.h"
-#include "LangText.h"
 #include "Password.h"
 #include "QtText.h"
 #include "Twips.h"
@@ -57,16 +56,13 @@ FrmPassWord::~FrmPassWord()
 void FrmPassWord::Form_Load()
 {
     passWordEntered_ = false;
-    LoadFormText(ctx_, this); // the language's font
     ChangShowByLanguage();
     ShowPassWord();
 }
 
 void FrmPassWord::ChangShowByLanguage()
 {
-    setWindowTitle(ToQ(GetLangText(ctx_, kTextPasswordCaption)));
-    SetCaption(Label1, GetLangText(ctx_, kTextPasswordLabel));
-    SetOKCancelCaption(ctx_, this);
+    LoadFormText(ctx_, this); // caption, label and buttons from the ids of the design, and the font
     PlaceLabelLeftOf(Label1, Text1, kLabelGap);
 }
 

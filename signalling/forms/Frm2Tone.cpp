@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "FocusHooks.h"
 #include "FormBuilder.h"
 #include "FormText.h"
 #include "KeyFilter.h"
@@ -117,13 +116,16 @@ Frm2Tone::Frm2Tone(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     CommandCancel = c.Get<QPushButton>("CommandCancel");
 
     Text2.ForEach([this](int box, QLineEdit* text) {
-        SetKeyFilter(text, ToneKeyFilter());
-        OnLostFocus(text, [this, box] { Text2_LostFocus(box); });
+        SetKeyFilter(text, DecimalKeyFilter());
+        focus_.OnLostFocus(text, [this, box] {
+            Text2_LostFocus(box);
+            return true;
+        });
     });
     // Enter in the floating editors moves the editor through the grid.
     KeyFilterOptions toneEnter;
     toneEnter.moveFocus = [this] { Text1_Enter(); };
-    SetKeyFilter(Text1, ToneKeyFilter(), toneEnter);
+    SetKeyFilter(Text1, DecimalKeyFilter(), toneEnter);
     KeyFilterOptions nameEnter;
     nameEnter.moveFocus = [this] { Text3_Enter(); };
     SetKeyFilter(Text3, Tone2NameKeyFilter(), nameEnter);
@@ -140,7 +142,6 @@ Frm2Tone::Frm2Tone(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 
 Frm2Tone::~Frm2Tone()
 {
-    RemoveFocusHooks(this);
     MSHFlexGrid1->disconnect(this);
 }
 
@@ -323,15 +324,9 @@ void Frm2Tone::Text3_Enter()
     MSHFlexGrid1->SetRowCol(next.row, next.col);
 }
 
-void Frm2Tone::LeaveFocusedBox()
-{
-    const int box = Text2.IndexOf(focusWidget());
-    if (box >= 0) Text2_LostFocus(box);
-}
-
 void Frm2Tone::CommandOK_Click()
 {
-    LeaveFocusedBox();
+    focus_.BeforeCommand();
     SaveTone2Data();
     CommitGridCell(CurTone2Row, CurTone2Col);
     ConfirmTone2Edit(ctx_);

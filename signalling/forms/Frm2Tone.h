@@ -12,6 +12,7 @@
 #include "Context.h"
 #include "ControlArray.h"
 #include "FlexGrid.h"
+#include "FocusHooks.h"
 #include "FormReader.h"
 
 class QCheckBox;
@@ -57,11 +58,9 @@ private:
     void MSHFlexGrid1_Scroll();
     void Text1_Enter();
     void Text3_Enter();
-    // A button pressed by its access key takes no focus: the tone box the user is
-    // in is left first, as a click would have left it.
-    void LeaveFocusedBox();
 
     Context& ctx_;
+    FocusHooks focus_{this};
     QTabWidget* SSTab1 = nullptr;
     ControlArray<ComboBox> Combo1{"Combo1"};
     ControlArray<QLabel> Label1{"Label1"};

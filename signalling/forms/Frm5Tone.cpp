@@ -20,6 +20,7 @@
 #include "FlexGrid.h"
 #include "FormBuilder.h"
 #include "FormText.h"
+#include "ItemLists.h"
 #include "FrmSpecial.h"
 #include "KeyFilter.h"
 #include "LangText.h"
@@ -35,7 +36,6 @@ constexpr int kCodeEditorChars = 40;
 constexpr int kNameChars = 7;
 constexpr int kDecodeCodeChars = 12;
 constexpr int kLabelGap = 100;
-const char* const kHexChars = "0123456789ABCDEF";
 
 // Grid header texts (OPTION keys) of columns 0 to 5.
 constexpr Long kHeaderKeys[kFiveToneCols] = {60053, 60062, 60079, 60061, 60080, 60305};
@@ -167,9 +167,8 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
     CommandCancel = c.Get<QPushButton>("CommandCancel");
 
     // The lists the design fills.
-    for (ComboBox* list : {Combo1[1], Combo2, Combo4[0], Combo4[1]})
-        for (const auto& name : FiveToneStandardNames()) list->AddItem(name);
-    for (int n = 1; n <= static_cast<int>(InfoCodeArray::size()); ++n) Combo6->AddItem(std::to_string(n));
+    for (ComboBox* list : {Combo1[1], Combo2, Combo4[0], Combo4[1]}) FillCombo(*list, FiveToneStandardNames());
+    FillCombo(*Combo6, NumberItems(1, static_cast<int>(InfoCodeArray::size())));
 
     // Box limits hold for the program's text as well.
     Text2->setMaxLength(kOwnIdChars);
@@ -180,19 +179,18 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
     Text7->setMaxLength(kNameChars);
 
     SetKeyFilter(Text2, DigitsKeyFilter());
-    SetKeyFilter(Text3, CharSetFilter(kHexChars, true), {.moveFocus = [this] { Text3_Enter(); }, .keyDown = {}});
-    Text4.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, CharSetFilter(kHexChars, true)); });
-    SetKeyFilter(Text5, CharSetFilter(kHexChars, true));
+    SetKeyFilter(Text3, HexKeyFilter(), {.moveFocus = [this] { Text3_Enter(); }, .keyDown = {}});
+    Text4.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, HexKeyFilter()); });
+    SetKeyFilter(Text5, HexKeyFilter());
     SetKeyFilter(Text6, Tone2NameKeyFilter(), {.moveFocus = [this] { Text6_Enter(); }, .keyDown = {}});
     new AsciiOnly(Text7);
     EnterMovesFocus(Text7, [] {}); // no default button: Enter presses nothing
     EnterMovesFocus(Combo2, [this] { Combo2_KeyPress(Lists(), kKeyEnter); });
     EnterMovesFocus(Combo3, [this] { Combo3_KeyPress(Lists(), kKeyEnter); });
 
-    leave_ = new LeavingRules(this);
-    leave_->Add(Text2, [this] { return Text2_LostFocus(); });
-    Text4.ForEach([this](int i, QLineEdit* box) { leave_->Add(box, [this, i] { return Text4_LostFocus(i); }); });
-    leave_->Exempt(CommandCancel);
+    focus_.OnLostFocus(Text2, [this] { return Text2_LostFocus(); });
+    Text4.ForEach([this](int i, QLineEdit* box) { focus_.OnLostFocus(box, [this, i] { return Text4_LostFocus(i); }); });
+    focus_.Exempt(CommandCancel);
 
     Combo1.Connect(&ComboBox::Click, [this](int index) { Combo1_Click(ctx_, Lists(), index); });
     Combo4.Connect(&ComboBox::Click, [this](int index) { Combo4_Click(ctx_, Lists(), index); });
@@ -205,7 +203,7 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
     connect(MSHFlexGrid1, &FlexGrid::Scroll, this, [this] { MSHFlexGrid1_Scroll(); });
     auto command = [this](QPushButton* button, void (Frm5Tone::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] {
-            if (leave_ && leave_->BeforeCommand()) (this->*handler)();
+            if (focus_.BeforeCommand()) (this->*handler)();
         });
     };
     command(CommandOK, &Frm5Tone::CommandOK_Click);
@@ -215,14 +213,6 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
     Form_Load();
-}
-
-Frm5Tone::~Frm5Tone()
-{
-    // The focus can still move between the controls while they are destroyed,
-    // after this form's members have gone: no leaving rule may run then.
-    delete leave_;
-    leave_ = nullptr;
 }
 
 T5ToneData& Frm5Tone::Edit()
@@ -244,9 +234,6 @@ FiveToneListControls Frm5Tone::Lists()
 
 void Frm5Tone::Form_Load()
 {
-    for (QWidget* box : {static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text4[0]),
-                         static_cast<QWidget*>(Text4[1])})
-        HookRidMenu(box);
     FormLoaded = false;
     CurTone5Row = 0;
     CurTone5Col = 0;

@@ -17,8 +17,8 @@
 #include "Context.h"
 #include "ControlArray.h"
 #include "FiveTonePickers.h"
+#include "FocusHooks.h"
 #include "FormReader.h"
-#include "LeavingRules.h"
 #include "ModalRunner.h"
 
 
@@ -35,7 +35,6 @@ public:
     // Builds the dialog and loads it. runner opens the special-call composer
     // (null: the composer's own modal loop).
     explicit Frm5Tone(Context& ctx, IModalRunner* runner = nullptr, QWidget* parent = nullptr);
-    ~Frm5Tone() override;
 
     // The grid cell the floating editors belong to; row 0 when none.
     int CurTone5Row = 0;
@@ -101,7 +100,7 @@ private:
     Context& ctx_;
     QtModalRunner ownRunner_;
     IModalRunner& runner_;
-    LeavingRules* leave_ = nullptr;
+    FocusHooks focus_{this};
     std::string OldSelfID;
     bool FormLoaded = false;
     bool placingEditor_ = false;

@@ -6,7 +6,6 @@
 #include <array>
 #include <vector>
 
-#include "FocusHooks.h"
 #include "FormBuilder.h"
 #include "FormText.h"
 #include "FrmDTMFSpecial.h"
@@ -115,9 +114,12 @@ FrmDTMF::FrmDTMF(Context& ctx, IModalRunner* runner, QWidget* parent)
     Text2.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, DtmfCodeKeyFilter()); });
     SetKeyFilter(Text3, DigitsKeyFilter());
     Text2.ForEach([this](int box, QLineEdit* text) {
-        OnGotFocus(text, [this, box] { CurDTMFEditID = static_cast<Integer>(box); });
+        focus_.OnGotFocus(text, [this, box] { CurDTMFEditID = static_cast<Integer>(box); });
     });
-    OnLostFocus(Text3, [this] { Text3_LostFocus(); });
+    focus_.OnLostFocus(Text3, [this] {
+        Text3_LostFocus();
+        return true;
+    });
 
     Combo1.Connect(&ComboBox::Click, [this](int index) { Combo1_Click(index); });
     connect(CommandSpecial, &QPushButton::clicked, this, [this] { CommandSpecial_Click(); });
@@ -125,11 +127,6 @@ FrmDTMF::FrmDTMF(Context& ctx, IModalRunner* runner, QWidget* parent)
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
     Form_Load();
-}
-
-FrmDTMF::~FrmDTMF()
-{
-    RemoveFocusHooks(this);
 }
 
 void FrmDTMF::Form_Load()
@@ -209,14 +206,9 @@ void FrmDTMF::Text3_LostFocus()
     ShowCodeTexts(codes);
 }
 
-void FrmDTMF::LeaveFocusedBox()
-{
-    if (focusWidget() == Text3) Text3_LostFocus();
-}
-
 void FrmDTMF::CommandSpecial_Click()
 {
-    LeaveFocusedBox();
+    focus_.BeforeCommand();
     if (!SpecialCallAllowed(CurDTMFEditID)) return;
     FrmDTMFSpecial composer(ctx_, *this, this);
     runner_.RunModal(composer);
@@ -224,7 +216,7 @@ void FrmDTMF::CommandSpecial_Click()
 
 void FrmDTMF::CommandOK_Click()
 {
-    LeaveFocusedBox();
+    focus_.BeforeCommand();
     if (KillStunClash(ToLatin1Bytes(Text2[kDtmfKillBox]->text()), ToLatin1Bytes(Text2[kDtmfStunBox]->text()))) {
         Text2[kDtmfKillBox]->setFocus();
         ctx_.Messages().Show(GetLangText(ctx_, 3001), MsgButtons::Ok, MsgIcon::None);

@@ -13,6 +13,7 @@
 #include "Context.h"
 #include "ControlArray.h"
 #include "Dtmf.h"
+#include "FocusHooks.h"
 #include "FormReader.h"
 #include "ModalRunner.h"
 
@@ -30,7 +31,6 @@ public:
     // Builds the dialog and loads it. runner opens the special-call composer
     // (null: the dialog's own modal loop).
     explicit FrmDTMF(Context& ctx, IModalRunner* runner = nullptr, QWidget* parent = nullptr);
-    ~FrmDTMF() override;
 
     // The index (0 to 19) of the code box that last received the focus; 0 after loading.
     Integer CurDTMFEditID = 0;
@@ -48,9 +48,6 @@ private:
     void ShowDTMFData();
     void Combo1_Click(int index);
     void Text3_LostFocus();
-    // A button pressed by its access key takes no focus: the box the user is in
-    // is left first, as a click would have left it.
-    void LeaveFocusedBox();
     DtmfFormValues FormValues() const;
     std::string SeparatorText() const;
     std::string OwnIdText() const;
@@ -60,6 +57,7 @@ private:
     Context& ctx_;
     QtModalRunner ownRunner_;
     IModalRunner& runner_;
+    FocusHooks focus_{this};
 
     ControlArray<ComboBox> Combo1{"Combo1"};
     ControlArray<QLabel> Label3{"Label3"};

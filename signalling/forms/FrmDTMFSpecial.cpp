@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "Dtmf.h"
-#include "FocusHooks.h"
 #include "FormBuilder.h"
 #include "FormText.h"
 #include "FrmDTMF.h"
@@ -46,16 +45,14 @@ FrmDTMFSpecial::FrmDTMFSpecial(Context& ctx, FrmDTMF& editor, QWidget* parent)
     CommandCancel = c.Get<QPushButton>("CommandCancel");
 
     SetKeyFilter(Text1, DigitsKeyFilter());
-    OnLostFocus(Text1, [this] { Text1->setText(FromLatin1Bytes(CompleteDigits(ToLatin1Bytes(Text1->text())))); });
+    focus_.OnLostFocus(Text1, [this] {
+        Text1->setText(FromLatin1Bytes(CompleteDigits(ToLatin1Bytes(Text1->text()))));
+        return true;
+    });
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
     Form_Load();
-}
-
-FrmDTMFSpecial::~FrmDTMFSpecial()
-{
-    RemoveFocusHooks(this);
 }
 
 void FrmDTMFSpecial::Form_Load()

@@ -8,6 +8,7 @@
 #include "ComboBox.h"
 #include "Context.h"
 #include "ControlArray.h"
+#include "FocusHooks.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -22,7 +23,6 @@ class FrmDTMFSpecial final : public QDialog {
 public:
     // Builds the composer for the open DTMF editor and loads it.
     FrmDTMFSpecial(Context& ctx, FrmDTMF& editor, QWidget* parent = nullptr);
-    ~FrmDTMFSpecial() override;
 
     void CommandOK_Click();
     void CommandCancel_Click();
@@ -32,6 +32,7 @@ private:
 
     Context& ctx_;
     FrmDTMF& editor_;
+    FocusHooks focus_{this};
     ControlArray<ComboBox> Combo1{"Combo1"};
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -8,6 +8,7 @@
 
 #include "FormBuilder.h"
 #include "FormText.h"
+#include "ItemLists.h"
 #include "KeyFilter.h"
 #include "LangText.h"
 #include "QtText.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kCodeNumbers = 100;
 constexpr int kAniDigits = 16;
-const char* const kHexDigits = "0123456789ABCDEF";
 
 const ControlSpec kControls[] = {
     {.kind = Ctl::Label, .name = "Label1", .index = 0, .rect = {120, 180, 1560, 255}, .flags = ctl::Right},
@@ -72,24 +72,16 @@ FrmSpecial::FrmSpecial(Context& ctx, SpecialTarget target, int gridRow, std::str
     Text1.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, CharSetFilter("0123456789A", true)); });
     SetKeyFilter(Text2, CharSetFilter("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", true));
 
-    leave_ = new LeavingRules(this);
-    Text1.ForEach([this](int i, QLineEdit* box) { leave_->Add(box, [this, i] { return Text1_LostFocus(i); }); });
-    leave_->Exempt(CommandCancel);
+    Text1.ForEach([this](int i, QLineEdit* box) { focus_.OnLostFocus(box, [this, i] { return Text1_LostFocus(i); }); });
+    focus_.Exempt(CommandCancel);
 
     Combo1.Connect(&ComboBox::Click, [this](int index) { Combo1_Click(index); });
     connect(CommandOK, &QPushButton::clicked, this, [this] {
-        if (leave_ && leave_->BeforeCommand()) CommandOK_Click();
+        if (focus_.BeforeCommand()) CommandOK_Click();
     });
     connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
     Form_Load();
-}
-
-FrmSpecial::~FrmSpecial()
-{
-    // No leaving rule runs while the controls are destroyed.
-    delete leave_;
-    leave_ = nullptr;
 }
 
 void FrmSpecial::Form_Load()
@@ -133,8 +125,7 @@ void FrmSpecial::FillSpecialLists()
 {
     Combo3->Clear();
     for (int k = 0; k < kAniDigits; ++k) Combo3->AddItem(std::string(1, kHexDigits[k]));
-    Combo1[0]->Clear();
-    for (int n = 0; n < kCodeNumbers; ++n) Combo1[0]->AddItem(std::to_string(n));
+    FillCombo(*Combo1[0], NumberItems(0, kCodeNumbers - 1));
     Combo1[0]->SetListIndexOrFirst(gridRow_ < 1 ? 0 : gridRow_ - 1);
 }
 

@@ -2,7 +2,6 @@
 // The 5-Tone special-call composer: composes a message call, an ANI call or a
 // PTT-ID call for a row of the code list or for a PTT-ID code box of the 5-Tone
 // editor. The editor opens it modally and takes its result after an OK.
-#include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,8 +14,7 @@
 #include "Context.h"
 #include "ControlArray.h"
 #include "FiveToneSpecial.h"
-#include "LeavingRules.h"
-
+#include "FocusHooks.h"
 
 namespace zt {
 
@@ -36,7 +34,6 @@ public:
     // ownId: the editor's own ID box; aniDigit: the ANI digit last stored.
     FrmSpecial(Context& ctx, SpecialTarget target, int gridRow, std::string ownId, int aniDigit,
                QWidget* parent = nullptr);
-    ~FrmSpecial() override;
 
     // Set by a successful OK.
     const std::optional<FrmSpecialResult>& Result() const { return result_; }
@@ -57,7 +54,7 @@ private:
     std::string ownId_;
     int aniDigit_;
     std::optional<FrmSpecialResult> result_;
-    LeavingRules* leave_ = nullptr;
+    FocusHooks focus_{this};
 
     ControlArray<QLabel> Label1{"Label1"};
     ControlArray<ComboBox> Combo1{"Combo1"};

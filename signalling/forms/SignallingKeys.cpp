@@ -7,16 +7,6 @@ KeyFilter DtmfCodeKeyFilter()
     return CharSetFilter("0123456789*#ABCD", true);
 }
 
-KeyFilter DigitsKeyFilter()
-{
-    return CharSetFilter("0123456789");
-}
-
-KeyFilter ToneKeyFilter()
-{
-    return CharSetFilter("0123456789.");
-}
-
 KeyFilter Tone2NameKeyFilter()
 {
     std::string accepted;

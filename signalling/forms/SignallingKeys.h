@@ -1,8 +1,9 @@
 #pragma once
-// The key filters of the DTMF and 2-Tone dialogs' boxes. Each is the common rule
-// of filtered boxes (clipboard keys and codes above 127 discarded, Enter moves on
-// or runs the box's own Enter action, Backspace passes) with its own set of
-// printable characters.
+// The key filters of the DTMF and 2-Tone dialogs' own boxes. Each is the common
+// rule of filtered boxes (clipboard keys and codes above 127 discarded, Enter
+// moves on or runs the box's own Enter action, Backspace passes) with its own set
+// of printable characters. The own-ID and number boxes take DigitsKeyFilter, the
+// tone boxes DecimalKeyFilter (KeyFilter.h).
 #include "KeyFilter.h"
 
 namespace zt {
@@ -10,10 +11,6 @@ namespace zt {
 // DTMF code boxes: the sixteen DTMF digits "0" to "9", "*", "#", "A" to "D";
 // "a" to "d" are typed upper-cased.
 KeyFilter DtmfCodeKeyFilter();
-// The own-ID box and the composer's number box: digits only.
-KeyFilter DigitsKeyFilter();
-// 2-Tone tone boxes and the grid's tone editor: digits and ".".
-KeyFilter ToneKeyFilter();
 // The grid's name editor: every printable character but "\" and "~", as typed.
 KeyFilter Tone2NameKeyFilter();
 

@@ -109,7 +109,7 @@ FrmTestData::FrmTestData(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(
     CommandCancel = c.Get<QPushButton>("CommandCancel");
 
     // Hexadecimal digits pass (a letter then shows as 0); Enter moves on.
-    const KeyFilter digits = CharSetFilter("0123456789ABCDEF", true);
+    const KeyFilter digits = HexKeyFilter();
     Text1.ForEach([&digits](int i, QLineEdit* box) {
         SetTypingLimit(box, TestBoxOf(i).maxLength);
         SetKeyFilter(box, digits);

@@ -46,8 +46,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     TestEnv env(VhfVariant());
-    fs::copy(fs::path(ZT_RUNTIME_DIR) / "language", env.folder.path() / "language",
-             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    UseShippedLanguageFiles(env.folder.path());
     Main(env.ctx, {});
     FillFullDataSet(*env.model);
     FillFullSignalling(*env.model);

@@ -100,12 +100,7 @@ protected:
         edit->LoadChannelForEdit();
         return *edit;
     }
-    Strings Messages() const
-    {
-        Strings texts;
-        for (const auto& s : env.messages.shown) texts.push_back(s.text);
-        return texts;
-    }
+    Strings Messages() const { return env.messages.Texts(); }
     const ChannelRecord* Find(Integer no) const
     {
         const int at = FindChannel(m, no);

@@ -95,7 +95,7 @@ TEST(ScanRules, TimeLists)
 TEST(ScanRules, ShippedRevertTextsAllDiffer)
 {
     TestEnv env(VhfVariant());
-    std::filesystem::copy(std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language");
+    UseShippedLanguageFiles(env.folder.path());
     for (Integer lang : {1, 2}) {
         SCOPED_TRACE(lang);
         SetLanguage(*env.model, lang);

@@ -178,7 +178,7 @@ struct ExchangeRig {
     }
 
     // The texts of the message boxes shown, in order.
-    std::vector<std::string> Texts() const { return zt::test::Texts(env.messages); }
+    std::vector<std::string> Texts() const { return env.messages.Texts(); }
     std::string Builtin(const Bilingual& text) { return InLang(text, M().LangIndex); }
 
     // The radio's memory holds what the data set `source` encodes to.

@@ -14,13 +14,6 @@
 namespace zt::test {
 namespace {
 
-std::vector<std::string> Items(const ComboBox& c)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < c.ListCount(); ++i) items.push_back(c.List(i));
-    return items;
-}
-
 class PortDialog : public ::testing::Test {
 protected:
     PortDialog() : env(VhfVariant())
@@ -52,7 +45,7 @@ TEST_F(PortDialog, ShowsTheSystemsPortsAndTheLanguageTexts)
     Ports({"COM5", "COM1234", "CNCA0", "COM3"});
     m().ComPort = 3;
     FrmComSet form(env.ctx);
-    EXPECT_EQ(Items(*Combo1(form)), (std::vector<std::string>{"COM5", "COM123", "COM3"}));
+    EXPECT_EQ(ComboItems(*Combo1(form)), (std::vector<std::string>{"COM5", "COM123", "COM3"}));
     EXPECT_EQ(Combo1(form)->Text(), "COM3");
     EXPECT_EQ(form.PortID, 3);
     EXPECT_FALSE(Combo1(form)->isEditable());
@@ -120,7 +113,7 @@ TEST_F(PortDialog, TheRefreshFollowsPortsThatComeAndGo)
 
     Ports({"COM1", "COM5", "COM9"});
     form.ReShowComPortTimer_Timer();
-    EXPECT_EQ(Items(*Combo1(form)), (std::vector<std::string>{"COM1", "COM5", "COM9"}));
+    EXPECT_EQ(ComboItems(*Combo1(form)), (std::vector<std::string>{"COM1", "COM5", "COM9"}));
     EXPECT_EQ(Combo1(form)->Text(), "COM5");
     EXPECT_EQ(form.PortID, 5);
 
@@ -164,7 +157,7 @@ TEST_F(PortDialog, FillComPortListGivesTheFirstNumber)
     combo.AddItem("old");
     Ports({"COM12", "COM4"});
     EXPECT_EQ(FillComPortList(combo, env.serialPorts), 12);
-    EXPECT_EQ(Items(combo), (std::vector<std::string>{"COM12", "COM4"}));
+    EXPECT_EQ(ComboItems(combo), (std::vector<std::string>{"COM12", "COM4"}));
     EXPECT_EQ(combo.ListIndex(), -1);
     Ports({});
     EXPECT_EQ(FillComPortList(combo, env.serialPorts), 0);

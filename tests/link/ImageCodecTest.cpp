@@ -103,7 +103,7 @@ TEST(FmPresetEncoding, DamagedPresetsFailTheEncoding)
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByFrequency(env.ctx));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::string>{"SetCommDataByFrequencyError"});
         EXPECT_EQ(ImageBytes(m, 0x5900 + 4 * 4, 4), (Bytes{0x50, 0x87, 0x00, 0x00}));
         EXPECT_EQ(ImageBytes(m, 0x5900 + 4 * 5, 8), Bytes(8, 0));
     }
@@ -237,7 +237,7 @@ TEST(OptionEncoding, ValuesWithoutByteFormFail)
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByOption(env.ctx));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByOptionError"});
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::string>{"SetCommDataByOptionError"});
         EXPECT_EQ(m.CommData[0x5AA5], 0) << "the bytes after the fault are not written";
     }
 }
@@ -316,7 +316,7 @@ TEST(RogerBeepCodec, ValueOutsideAByteFails)
         m.WriteOK = true;
         EXPECT_FALSE(SetCommDataByToneTips(env.ctx, m.RogerBeep()));
         EXPECT_FALSE(m.WriteOK);
-        EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByToneTipsError"});
+        EXPECT_EQ(env.messages.Texts(), std::vector<std::string>{"SetCommDataByToneTipsError"});
         EXPECT_EQ(ImageBytes(m, 0x5B40, 30), Bytes(30, 0)) << "nothing of the faulty set";
     }
 }
@@ -429,7 +429,7 @@ TEST_P(WholeImage, ChannelFailureKeepsOptionsOutButRogerBeepIn)
     m.WriteOK = true;
     SetCommData(env.ctx);
     EXPECT_FALSE(m.WriteOK);
-    EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(env.messages.Texts(), std::vector<std::string>{"SetCommDataByFrequencyError"});
     EXPECT_EQ(ImageBytes(m, 0x58C0, 28), Bytes(28, 0)) << "options not encoded";
     EXPECT_EQ(ImageBytes(m, 0x40A0, 8), Bytes(8, 0)) << "power-on message not encoded";
     EXPECT_EQ(m.CommData[0x5B00], m.RogerBeep()[1].RecycleTimes) << "roger-beep sets still encoded";
@@ -469,7 +469,7 @@ TEST_P(WholeImage, NegativeCalibrationValueStopsTheWrite)
     m.WriteOK = true;
     SetCommData(env.ctx);
     EXPECT_FALSE(m.WriteOK);
-    EXPECT_EQ(Texts(env.messages), std::vector<std::string>{"SetCommTestDataError"});
+    EXPECT_EQ(env.messages.Texts(), std::vector<std::string>{"SetCommTestDataError"});
 }
 
 // A new data set of each deliverable goes into the image and comes back unchanged.

@@ -49,12 +49,7 @@ protected:
     }
     bool Marked() { return M().FmList()[5].Used == 1; }
 
-    std::vector<std::string> Questions() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& s : f.env.messages.shown) texts.push_back(s.text);
-        return texts;
-    }
+    std::vector<std::string> Questions() const { return f.env.messages.Texts(); }
     void Answer(std::initializer_list<MsgAnswer> answers) { f.env.messages.answers = answers; }
     // The file holds the data set as its file copy now holds it.
     bool HoldsFileCopy(const std::string& path)

@@ -30,12 +30,7 @@ protected:
     FlexGrid* Fm() { return w->MSFlexGrid1[2]; }
     FlexGrid* Ch() { return w->MSFlexGrid1[0]; }
     FmPreset& Preset(int row) { return M().FmList()[row - 1]; }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& s : f.env.messages.shown) texts.push_back(s.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return f.env.messages.Texts(); }
 
     // Double-click on an FM cell, type into the frequency editor and press Enter.
     void OpenFreq(int row)

@@ -25,15 +25,6 @@ inline void WriteTestLanguageFile(const std::filesystem::path& programFolder)
               "2200=Version\n2100=Use at your own risk.\n2101=Programming tool\n1036=&System Info...\n");
 }
 
-// The language files as the build installs them beside the program.
-inline void UseShippedLanguageFiles(const std::filesystem::path& programFolder)
-{
-    const std::filesystem::path dist = ZT_RUNTIME_DIR;
-    for (const char* name : {"english.ini", "chinese.ini"})
-        std::filesystem::copy_file(dist / "language" / name, programFolder / "language" / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-}
-
 inline void ClearUserSettings(const Variant& v)
 {
     auto s = OpenUserSettings(v);

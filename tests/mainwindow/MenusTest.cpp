@@ -17,17 +17,12 @@
 namespace zt::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The program with the language files that ship with it.
 class Menus : public ::testing::Test {
 protected:
     explicit Menus(const Variant& v = VhfVariant()) : f(v)
     {
-        const fs::path dist = ZT_RUNTIME_DIR;
-        for (const char* name : {"english.ini", "chinese.ini"})
-            fs::copy_file(dist / "language" / name, f.env.folder.path() / "language" / name,
-                          fs::copy_options::overwrite_existing);
+        UseShippedLanguageFiles(f.env.folder.path());
     }
     void Open(bool factory = false)
     {
@@ -38,12 +33,7 @@ protected:
         w->show();
     }
     Model& M() { return f.M(); }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& s : f.env.messages.shown) texts.push_back(s.text);
-        return texts;
-    }
+    std::vector<std::string> Texts() const { return f.env.messages.Texts(); }
     std::vector<std::string> VisibleItems(const char* menu) const
     {
         std::vector<std::string> keys;

@@ -66,8 +66,7 @@ protected:
               return QDialog::Accepted;
           })
     {
-        fs::copy(fs::path(ZT_RUNTIME_DIR) / "language", f.env.folder.path() / "language",
-                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        UseShippedLanguageFiles(f.env.folder.path());
         f.env.platform.printer = &printer;
         // A4 with half-inch margins: a page of 11,906 x 15,398 twips to print on.
         printer.Device().setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

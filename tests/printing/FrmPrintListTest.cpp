@@ -26,12 +26,7 @@ protected:
         for (int i = 0; i < 10; ++i) ticks.push_back(Box(f, i)->isChecked());
         return ticks;
     }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& m : env.messages.shown) texts.push_back(m.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return env.messages.Texts(); }
 };
 
 TEST_P(PrintDialog, ControlsAndCaptionsInBothLanguages)

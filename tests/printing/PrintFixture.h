@@ -161,9 +161,7 @@ class RealEditorFixture : public PrintFixture {
 protected:
     RealEditorFixture()
     {
-        namespace fs = std::filesystem;
-        fs::copy(fs::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language",
-                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        UseShippedLanguageFiles(env.folder.path());
     }
     std::string Text(Long id) { return GetLangText(env.ctx, id); }
     std::string Option(Long key) { return GetLangOptionText(env.ctx, key); }

@@ -35,6 +35,13 @@ MsgAnswer FakeMessages::Show(const std::string& text, MsgButtons buttons, MsgIco
     return a;
 }
 
+std::vector<std::string> FakeMessages::Texts() const
+{
+    std::vector<std::string> texts;
+    for (const auto& s : shown) texts.push_back(s.text);
+    return texts;
+}
+
 std::optional<std::string> FakeFileDialogs::OpenFile(const std::string&, const std::string& filter,
                                                      const std::string& startName)
 {
@@ -115,6 +122,15 @@ std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void UseShippedLanguageFiles(const std::filesystem::path& programFolder)
+{
+    const std::filesystem::path shipped = std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language";
+    std::filesystem::create_directories(programFolder / "language");
+    for (const char* name : {"english.ini", "chinese.ini"})
+        std::filesystem::copy_file(shipped / name, programFolder / "language" / name,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace zt::test

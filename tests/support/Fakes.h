@@ -25,6 +25,8 @@ struct ShownMessage {
 class FakeMessages final : public IMessages {
 public:
     MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& caption) override;
+    // The texts of the messages shown, in order.
+    std::vector<std::string> Texts() const;
     std::deque<MsgAnswer> answers;
     std::vector<ShownMessage> shown;
 };
@@ -147,5 +149,9 @@ struct TestEnv {
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
+
+// The language files that ship with the program (english.ini, chinese.ini) into
+// the program folder's language folder, replacing what is there.
+void UseShippedLanguageFiles(const std::filesystem::path& programFolder);
 
 } // namespace zt::test

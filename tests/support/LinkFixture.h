@@ -42,14 +42,6 @@ inline void StartOnLinkTexts(TestEnv& env)
     Main(env.ctx, {});
 }
 
-// The texts of the message boxes shown, in order.
-inline std::vector<std::string> Texts(const FakeMessages& messages)
-{
-    std::vector<std::string> out;
-    for (const auto& s : messages.shown) out.push_back(s.text);
-    return out;
-}
-
 // The whole data set as the bytes of its data file.
 inline std::string DataSetBytes(const Model& m) { return EncodeDataFile(m.RadioDataAll, m.ChannelList); }
 

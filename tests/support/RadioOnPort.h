@@ -4,6 +4,7 @@
 // serial link and reply timer, wired into a test's platform. For tests that
 // run a Qt event loop.
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <chrono>
@@ -38,6 +39,16 @@ bool RunEventsUntil(Pred pred, std::chrono::milliseconds timeout = std::chrono::
 inline void RunEventsFor(std::chrono::milliseconds time)
 {
     RunEventsUntil([] { return false; }, time);
+}
+
+// A window's modal wait: runs the event loop until the window closes or the time
+// is up (nothing when the window is not shown).
+inline void WaitForClose(QDialog& window, std::chrono::milliseconds timeout)
+{
+    QEventLoop wait;
+    QObject::connect(&window, &QDialog::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(timeout, &wait, &QEventLoop::quit);
+    if (window.isVisible()) wait.exec();
 }
 
 struct RadioOnPort {

@@ -46,10 +46,7 @@ public:
                 progressHadCloseBox = d.windowFlags().testFlag(Qt::WindowCloseButtonHint);
                 progressCaption = d.windowTitle().toStdString();
                 // The window's modal wait: an event loop that the end of the transfer ends.
-                QEventLoop wait;
-                QObject::connect(&d, &QDialog::finished, &wait, &QEventLoop::quit);
-                QTimer::singleShot(transferTimeout, &wait, &QEventLoop::quit);
-                if (d.isVisible()) wait.exec();
+                WaitForClose(d, transferTimeout);
             } else if (d.objectName() == "FrmPassWord") {
                 ++passwordDialogs;
                 std::optional<std::string> entry;
@@ -104,7 +101,7 @@ public:
     // Waits for the identification read, which runs without a modal window.
     bool WaitForIdle() { return RunEventsUntil([&] { return M().CommMode == kCommModeIdle; }, transferTimeout); }
 
-    std::vector<std::string> Texts() const { return zt::test::Texts(env.messages); }
+    std::vector<std::string> Texts() const { return env.messages.Texts(); }
     std::string DataSetBytes() { return zt::test::DataSetBytes(M()); }
 
     const Variant& variant;

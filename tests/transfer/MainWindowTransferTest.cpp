@@ -35,10 +35,7 @@ protected:
                 return;
             }
             if (d.objectName() != "FrmProgress") return;
-            QEventLoop wait;
-            QObject::connect(&d, &QDialog::finished, &wait, &QEventLoop::quit);
-            QTimer::singleShot(60000, &wait, &QEventLoop::quit);
-            if (d.isVisible()) wait.exec();
+            WaitForClose(d, 60s);
         };
     }
     void SetUp() override

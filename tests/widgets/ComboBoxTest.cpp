@@ -173,9 +173,7 @@ TEST(ComboBox, FillChannelNumberCombo)
             m->ChannelList[static_cast<int>(i)].ChNo = static_cast<Integer>(c.channels[i]);
         m->ChannelCount() = static_cast<Integer>(c.channels.size());
         FillChannelNumberCombo(box, *m);
-        std::vector<std::string> items;
-        for (int i = 0; i < box.ListCount(); ++i) items.push_back(box.List(i));
-        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(ComboItems(box), c.items);
         EXPECT_EQ(box.ListIndex(), -1);
     }
     EXPECT_EQ(clicks, 0);

@@ -54,8 +54,7 @@ const char* const kFiveToneMsgKeys[] = {"900C"};
 TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
 {
     TestEnv env(VhfVariant());
-    const auto dist = std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language";
-    std::filesystem::copy(dist, env.folder.path() / "language");
+    UseShippedLanguageFiles(env.folder.path());
     const QStringList families = QFontDatabase::families();
 
     for (Integer lang : {1, 2}) {
@@ -93,7 +92,7 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
 TEST(LanguageFiles, OptionEditorTextsInBothLanguages)
 {
     TestEnv env(VhfVariant());
-    std::filesystem::copy(std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language");
+    UseShippedLanguageFiles(env.folder.path());
     std::vector<Long> ids = {101, 102, 1701, 1739, 1796, 1797, 5250, 5251, 5300, 5301, 5302, 5303, 5304, 5306};
     for (const auto& [first, last] : {std::pair<Long, Long>{5100, 5128}, {5200, 5209}, {5309, 5329}, {5332, 5336},
                                       {5400, 5406}})

@@ -16,7 +16,7 @@ class EditorEnv : public TestEnv {
 public:
     explicit EditorEnv(const Variant& v) : TestEnv(v)
     {
-        std::filesystem::copy(std::filesystem::path(ZT_SOURCE_DIST_DIR) / "language", folder.path() / "language");
+        UseShippedLanguageFiles(folder.path());
         SetLanguage(*model, 1);
         InitMessageTexts(*model);
     }
@@ -41,13 +41,6 @@ public:
         M().FileChannelList = M().ChannelList;
     }
 };
-
-inline std::vector<std::string> Items(const ComboBox& c)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < c.ListCount(); ++i) items.push_back(c.List(i));
-    return items;
-}
 
 // The objectNames that start with prefix, in the window's focus order from its
 // first such control.

@@ -139,10 +139,10 @@ TEST_P(AlertEditor, SwitchingTheIdTypeRebuildsTheCodeListFromTheStoredGroup)
     Stored().IdType = 1;
     Stored().IdGroup = 6;
     FrmAlert form(env.ctx);
-    EXPECT_EQ(Items(*Combo1(form, 2)), (Strings{"M3", "M7"}));
+    EXPECT_EQ(ComboItems(*Combo1(form, 2)), (Strings{"M3", "M7"}));
     Combo1(form, 2)->SetListIndex(0);
     Combo1(form, 1)->SetListIndex(2);
-    EXPECT_EQ(Items(*Combo1(form, 2)), Strings{"6"});
+    EXPECT_EQ(ComboItems(*Combo1(form, 2)), Strings{"6"});
     EXPECT_EQ(Combo1(form, 2)->Text(), "6");
     Combo1(form, 1)->SetListIndex(1);
     EXPECT_EQ(Combo1(form, 2)->Text(), "M7");

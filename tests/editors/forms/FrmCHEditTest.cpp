@@ -87,7 +87,7 @@ class ChEditKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(ChEditKeys, ActionPerDeliverable)
 {
     const KeyCase& c = GetParam();
-    auto filter = [&](const Variant& v) { return c.box < 0 ? ChEditText2KeyFilter() : ChEditKeyFilter(v, c.box); };
+    auto filter = [&](const Variant& v) { return c.box < 0 ? DigitsKeyFilter() : ChEditKeyFilter(v, c.box); };
     EXPECT_EQ(filter(VhfVariant())(c.code), c.vhf) << "ZT_VHF";
     EXPECT_EQ(filter(UhfVariant())(c.code), c.uhf) << "ZT_UHF";
 }
@@ -120,12 +120,7 @@ protected:
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
-    Strings Messages() const
-    {
-        Strings texts;
-        for (const auto& s : env.messages.shown) texts.push_back(s.text);
-        return texts;
-    }
+    Strings Messages() const { return env.messages.Texts(); }
     static QLineEdit* Text1(const QDialog& f, int i) { return Control<QLineEdit>(f, ArrayMemberName("Text1", i)); }
     static ComboBox* List(const QDialog& f, const char* name) { return Control<ComboBox>(f, name); }
     static QCheckBox* Check(const QDialog& f, const char* name) { return Control<QCheckBox>(f, name); }

@@ -120,7 +120,7 @@ TEST_P(ScanEditor, PriorityListsHoldOnlyChannelsUpTo256)
     env.SetChannels({300, 5, kVfoChannelNo});
     Stored() = SampleBlock();
     FrmScan form(env.ctx);
-    for (int i : {2, 3, 4, 5, 11, 12}) EXPECT_EQ(Items(*Combo1(form, i)), Strings{"5"}) << i;
+    for (int i : {2, 3, 4, 5, 11, 12}) EXPECT_EQ(ComboItems(*Combo1(form, i)), Strings{"5"}) << i;
     EXPECT_EQ(Combo1(form, 6)->ListCount(), 8);
     form.CommandOK_Click();
     for (Byte b : {Stored().Prio1Group1, Stored().Prio2Group1, Stored().Prio1Group2, Stored().Prio2Group2,
@@ -130,7 +130,7 @@ TEST_P(ScanEditor, PriorityListsHoldOnlyChannelsUpTo256)
     // Without any channel that fits, the lists hold the placeholder "1", stored as 0.
     env.SetChannels({300, kVfoChannelNo});
     FrmScan again(env.ctx);
-    EXPECT_EQ(Items(*Combo1(again, 2)), Strings{"1"});
+    EXPECT_EQ(ComboItems(*Combo1(again, 2)), Strings{"1"});
     again.CommandOK_Click();
     EXPECT_EQ(Stored().Prio1Group1, 0);
     EXPECT_EQ(Stored().Prio2Group3, 0);
@@ -178,7 +178,7 @@ TEST_P(ScanEditor, ChangingThePriorityModeKeepsARevertOptionItStillOffers)
     FrmScan form(env.ctx);
     Combo1(form, 1)->SetListIndex(1);
     EXPECT_EQ(Combo1(form, 6)->Text(), "Last Called");
-    EXPECT_EQ(Items(*Combo1(form, 6)),
+    EXPECT_EQ(ComboItems(*Combo1(form, 6)),
               (Strings{"Selected", "Selected + Talkback", "Priority CH1", "Last Called", "Last Used",
                        "Priority CH1 + Talkback"}));
 

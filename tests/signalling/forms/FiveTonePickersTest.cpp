@@ -43,12 +43,6 @@ protected:
         for (const QString& l : Text1.toPlainText().split('\n')) lines.push_back(FromQ(l));
         return lines;
     }
-    static std::vector<std::string> Items(const ComboBox& list)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-        return items;
-    }
 
     TestEnv env;
     QDialog form;
@@ -68,7 +62,7 @@ TEST_F(PickerForm, ListsAreFilledWithoutFiring)
 {
     const std::vector<std::string> toneLens{"30", "40", "50", "60", "70", "80", "90", "100"};
     for (ComboBox* list : {Combo1[3], &Combo3, Combo5[0], Combo5[1]}) {
-        EXPECT_EQ(Items(*list), toneLens);
+        EXPECT_EQ(ComboItems(*list), toneLens);
         EXPECT_EQ(list->ListIndex(), -1);
     }
     EXPECT_EQ(Combo1[5]->ListCount(), 251);
@@ -78,7 +72,7 @@ TEST_F(PickerForm, ListsAreFilledWithoutFiring)
     EXPECT_EQ(Combo1[9]->ListCount(), 256);
     EXPECT_EQ(Combo1[7]->List(0), "Off");
     EXPECT_EQ(Combo1[7]->List(1), "5");
-    EXPECT_EQ(Items(*Combo1[10]), (std::vector<std::string>{"Off", "B", "C", "D", "F"}));
+    EXPECT_EQ(ComboItems(*Combo1[10]), (std::vector<std::string>{"Off", "B", "C", "D", "F"}));
     EXPECT_TRUE(Text1.toPlainText().isEmpty()); // no picker ran
 }
 

@@ -63,12 +63,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
     }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& s : env.messages.shown) texts.push_back(s.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return env.messages.Texts(); }
     static FlexGrid* Grid(const QDialog& f) { return Control<FlexGrid>(f, "MSHFlexGrid1"); }
     static QLineEdit* Box(const QDialog& f, const char* name) { return Control<QLineEdit>(f, name); }
     static ComboBox* List(const QDialog& f, const char* name) { return Control<ComboBox>(f, name); }

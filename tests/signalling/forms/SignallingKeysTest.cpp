@@ -16,7 +16,7 @@ KeyFilter FilterNamed(const std::string& name)
 {
     if (name == "code") return DtmfCodeKeyFilter();
     if (name == "digits") return DigitsKeyFilter();
-    if (name == "tone") return ToneKeyFilter();
+    if (name == "tone") return DecimalKeyFilter();
     return Tone2NameKeyFilter();
 }
 

@@ -33,7 +33,7 @@ class TestDataDialog : public EachVariant {
 protected:
     TestDataDialog() : env(V())
     {
-        fs::copy(fs::path(ZT_SOURCE_DIST_DIR) / "language", env.folder.path() / "language");
+        UseShippedLanguageFiles(env.folder.path());
         SetLanguage(M(), 1);
         InitMessageTexts(M());
         WriteFile(Path("file.ted"), TedFile({{0, 300}, {5, 300}, {15, -1000}, {8, 77}, {24, -1}}));

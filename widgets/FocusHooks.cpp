@@ -1,4 +1,4 @@
-#include "LeavingRules.h"
+#include "FocusHooks.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -41,47 +41,69 @@ private:
 
 } // namespace
 
-LeavingRules::LeavingRules(QWidget* form) : QObject(form), form_(form) {}
+FocusHooks::FocusHooks(QWidget* window) : window_(window) {}
 
-void LeavingRules::Add(QWidget* box, std::function<bool()> rule)
+void FocusHooks::OnGotFocus(QWidget* control, std::function<void()> f)
 {
-    rules_[box] = std::move(rule);
-    box->installEventFilter(this);
-    connect(box, &QObject::destroyed, this, [this, box] { rules_.erase(box); });
+    if (!control) return;
+    gotFocus_[control] = std::move(f);
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this, control] { gotFocus_.erase(control); });
 }
 
-void LeavingRules::Exempt(QWidget* control)
+void FocusHooks::OnLostFocus(QWidget* box, std::function<bool()> rule)
+{
+    if (!box) return;
+    lostFocus_[box] = std::move(rule);
+    box->installEventFilter(this);
+    connect(box, &QObject::destroyed, this, [this, box] { lostFocus_.erase(box); });
+}
+
+void FocusHooks::Exempt(QWidget* control)
 {
     exempt_.emplace_back(control);
 }
 
-bool LeavingRules::Run(QObject* box)
+void FocusHooks::Clear()
 {
-    const auto it = rules_.find(box);
-    if (it == rules_.end() || running_) return true;
-    running_ = true;
+    for (const auto& [control, f] : gotFocus_) control->removeEventFilter(this);
+    for (const auto& [box, rule] : lostFocus_) box->removeEventFilter(this);
+    gotFocus_.clear();
+    lostFocus_.clear();
+}
+
+bool FocusHooks::Leave(QObject* box)
+{
+    const auto it = lostFocus_.find(box);
+    if (it == lostFocus_.end() || leaving_) return true;
+    leaving_ = true;
     const bool ok = it->second();
-    running_ = false;
+    leaving_ = false;
     return ok;
 }
 
-bool LeavingRules::BeforeCommand()
+bool FocusHooks::BeforeCommand()
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != form_->window()) return true;
-    return Run(focus);
+    if (!focus || focus->window() != window_->window()) return true;
+    return Leave(focus);
 }
 
-bool LeavingRules::eventFilter(QObject* watched, QEvent* event)
+bool FocusHooks::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        const auto it = gotFocus_.find(watched);
+        if (it != gotFocus_.end() && it->second) it->second();
+        return false;
+    }
     if (event->type() != QEvent::FocusOut) return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     QWidget* to = QApplication::focusWidget();
-    if (!to || to == watched || to->window() != form_->window()) return false;
+    if (!to || to == watched || to->window() != window_->window()) return false;
     for (const auto& exempt : exempt_)
         if (exempt == to) return false;
-    if (!Run(watched) && reason == Qt::MouseFocusReason) new RefusedClick;
+    if (!Leave(watched) && reason == Qt::MouseFocusReason) new RefusedClick;
     return false;
 }
 
