@@ -84,10 +84,8 @@ Exchange::~Exchange()
 
 void Exchange::Attach()
 {
-    if (ISerialLink* link = ctx_.platform.serialLink) {
+    if (ISerialLink* link = ctx_.platform.serialLink)
         link->SetReplyHandler([this](const SerialBytes& reply) { MSComm1_OnComm(reply); });
-        link->SetErrorHandler(nullptr);
-    }
     if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler([this] { WaitTimer_Timer(); });
     attached_ = true;
 }
@@ -95,10 +93,7 @@ void Exchange::Attach()
 void Exchange::Detach()
 {
     if (!attached_) return;
-    if (ISerialLink* link = ctx_.platform.serialLink) {
-        link->SetReplyHandler(nullptr);
-        link->SetErrorHandler(nullptr);
-    }
+    if (ISerialLink* link = ctx_.platform.serialLink) link->SetReplyHandler(nullptr);
     if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler(nullptr);
     attached_ = false;
 }
