@@ -10,8 +10,8 @@
 #include "NumberText.h"
 #include "PortList.h"
 #include "PrintText.h"
-#include "Settings.h"
 #include "SafeFile.h"
+#include "Settings.h"
 #include "TestData.h"
 #include "TransferPlanner.h"
 
