@@ -1,6 +1,5 @@
 #include "Startup.h"
 
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -11,8 +10,8 @@
 #include "NumberText.h"
 #include "PortList.h"
 #include "PrintText.h"
-#include "Settings.h"
 #include "SafeFile.h"
+#include "Settings.h"
 #include "TestData.h"
 #include "TransferPlanner.h"
 
@@ -55,9 +54,8 @@ void CheckPort(Context& ctx)
     Model& m = ctx.model;
     if (m.IsVistaOS == 0 && !ComPortExists(*ctx.platform.serialPorts, m.ComPort))
         m.ComPort = static_cast<Integer>(FirstComPort(*ctx.platform.serialPorts));
-    const auto file = SetupFilePath(ctx);
-    if (m.IsFirstRun) ini::WriteString(file, kSetupSection, "IsFirstRun", "0");
-    ini::WriteString(file, kSetupSection, "comPort", std::to_string(m.ComPort));
+    if (m.IsFirstRun) ini::WriteString(SetupFilePath(ctx), kSetupSection, "IsFirstRun", "0");
+    SaveComPort(ctx, m.ComPort);
 }
 
 void ClearGridEditState(Model& m)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FixText.h"
+#include "IniFile.h"
 
 namespace zt {
 
@@ -14,6 +15,11 @@ std::filesystem::path SetupFilePath(const Context& ctx)
 std::filesystem::path SettingFilePath(const Context& ctx)
 {
     return ctx.ProgramFolder() / "Setting.ini";
+}
+
+void SaveComPort(const Context& ctx, int port)
+{
+    ini::WriteString(SetupFilePath(ctx), "language", "comPort", std::to_string(port));
 }
 
 void UseDotAsDecimalSeparator(Context& ctx)

@@ -12,6 +12,9 @@ std::filesystem::path SetupFilePath(const Context& ctx);
 // <program folder>/Setting.ini: the four feature flags.
 std::filesystem::path SettingFilePath(const Context& ctx);
 
+// Stores the serial port number (comPort) in the setup file.
+void SaveComPort(const Context& ctx, int port);
+
 // Saves the user's decimal separator (its first character; "." when it cannot
 // be read) and sets "." in its place when it differs.
 void UseDotAsDecimalSeparator(Context& ctx);

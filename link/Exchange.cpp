@@ -1,6 +1,5 @@
 #include "Exchange.h"
 
-#include "DataFile.h"
 #include "ImageCodec.h"
 #include "LangText.h"
 #include "Password.h"
@@ -40,6 +39,12 @@ bool IsProgramReply(const FrameBytes& reply)
            reply[4] == kAckByte;
 }
 
+Integer IdentifyBand(Byte code)
+{
+    if ((code & 0x0F) > 7 || code > 0x37) return 7;
+    return code;
+}
+
 bool ParseIdentifyReply(const FrameBytes& reply, IdentifyReply& out)
 {
     if (reply.size() != kIdentifyReplyLength || reply[2] != 0x49 || reply[17] != kAckByte) return false;
@@ -49,10 +54,7 @@ bool ParseIdentifyReply(const FrameBytes& reply, IdentifyReply& out)
         if (b == 0x00 || b == 0xFF) break;
         out.model.push_back(static_cast<char>(b));
     }
-    Byte band = reply[10];
-    if ((band & 0x0F) > 7) band = 7;
-    if (band > 0x37) band = 7;
-    out.band = band;
+    out.band = IdentifyBand(reply[10]);
     for (int i = 11; i <= 14; ++i) {
         const Byte b = reply[static_cast<std::size_t>(i)];
         if (b != 0x00 && b != 0xFF) out.version.push_back(static_cast<char>(b));
@@ -82,10 +84,8 @@ Exchange::~Exchange()
 
 void Exchange::Attach()
 {
-    if (ISerialLink* link = ctx_.platform.serialLink) {
+    if (ISerialLink* link = ctx_.platform.serialLink)
         link->SetReplyHandler([this](const SerialBytes& reply) { MSComm1_OnComm(reply); });
-        link->SetErrorHandler(nullptr);
-    }
     if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler([this] { WaitTimer_Timer(); });
     attached_ = true;
 }
@@ -93,10 +93,7 @@ void Exchange::Attach()
 void Exchange::Detach()
 {
     if (!attached_) return;
-    if (ISerialLink* link = ctx_.platform.serialLink) {
-        link->SetReplyHandler(nullptr);
-        link->SetErrorHandler(nullptr);
-    }
+    if (ISerialLink* link = ctx_.platform.serialLink) link->SetReplyHandler(nullptr);
     if (IReplyTimer* timer = ctx_.platform.replyTimer) timer->SetHandler(nullptr);
     attached_ = false;
 }
@@ -396,11 +393,7 @@ void Exchange::EndComm(bool success)
     switch (mode) {
     case kCommModeRead:
         // Only a read that has all its blocks reaches the data set.
-        ApplyRadioBand(m);
-        GetCommData(ctx_);
-        m.FileIsUntitled = -1;
-        m.DataFileName = "new.dat";
-        RadioDataToFileCopy(ctx_);
+        TakeReadImage(ctx_);
         if (ctx_.view) ctx_.view->ShowListByData();
         Ask(GetLangText(ctx_, kTextReadDone));
         break;

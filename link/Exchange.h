@@ -71,6 +71,10 @@ struct IdentifyReply {
     std::string version; // 00 and FF left out
 };
 
+// The band code an identify reply hands on: codes the radio cannot mean (a low
+// nibble above 7, or above 37h) become 7.
+Integer IdentifyBand(Byte code);
+
 // 9 bytes: the two family letters, then 06.
 bool IsProgramReply(const FrameBytes& reply);
 // 22 bytes, 49 at offset 2 and 06 at offset 17; the fields decoded into `out`.

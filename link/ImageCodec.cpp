@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Band.h"
+#include "DataFile.h"
 #include "ImageFields.h"
 #include "TestCodec.h"
 
@@ -137,6 +138,16 @@ void ApplyRadioBand(Model& m)
         return;
     }
     m.DataBand = m.RadioBand;
+}
+
+void TakeReadImage(Context& ctx)
+{
+    Model& m = ctx.model;
+    ApplyRadioBand(m);
+    GetCommData(ctx);
+    m.FileIsUntitled = -1;
+    m.DataFileName = "new.dat";
+    RadioDataToFileCopy(ctx);
 }
 
 void SetCommFmPresets(Model& m)

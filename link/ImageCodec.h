@@ -6,7 +6,7 @@
 //
 // A write runs: ClearCommData, WriteOK := true, SetCommData, BeginWritePlan,
 // and sends only while WriteOK is still true. A read runs ClearCommData before
-// the transfer and, after it, ApplyRadioBand and GetCommData.
+// the transfer and, after it, TakeReadImage.
 //
 // Encoders that fail clear WriteOK and show a message naming themselves
 // ("SetCommDataByFrequencyError", "SetCommDataByOptionError",
@@ -34,6 +34,11 @@ void ClearCommData(Model& m);
 // and its limits. A band this deliverable has no text for leaves the data
 // set's band and limits as they were.
 void ApplyRadioBand(Model& m);
+
+// The end of a successful read: the data set takes the radio's band
+// (ApplyRadioBand), is decoded from the image (GetCommData) and becomes the
+// untitled "new.dat", its file copy equal to it.
+void TakeReadImage(Context& ctx);
 
 // Encodes the whole data set: scan block, channels and FM presets, options
 // (only when the channels and presets encoded), roger-beep sets, and in test

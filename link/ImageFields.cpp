@@ -9,6 +9,21 @@ namespace {
 constexpr std::size_t kFreqDigits = 8;
 const std::string kNoFrequency = "FFFFFFFF";
 
+// A trimmed frequency code ready to pack: no frequency (eight F) when empty,
+// then zeros in front up to `width` characters.
+std::string CodeToPack(std::string code, std::size_t width)
+{
+    if (code.empty()) code = kNoFrequency;
+    while (code.size() < width) code.insert(code.begin(), '0');
+    return code;
+}
+
+// Unpacked digits as they stand, or no frequency when one is not decimal.
+std::string DigitsOrNoFrequency(const std::string& digits)
+{
+    return AllDigits(digits) ? digits : kNoFrequency;
+}
+
 // The last eight digits of a frequency code into four packed-decimal bytes,
 // least significant pair first ("14512500" gives 00 25 51 14).
 void PackFrequency(const std::string& code, Byte* out, const char* what)
@@ -21,8 +36,7 @@ void PackFrequency(const std::string& code, Byte* out, const char* what)
 // that are not decimal read as no frequency.
 std::string UnpackFrequency(const Byte* in)
 {
-    const std::string s = HexByte(in[3]) + HexByte(in[2]) + HexByte(in[1]) + HexByte(in[0]);
-    return AllDigits(s) ? s : kNoFrequency;
+    return DigitsOrNoFrequency(HexByte(in[3]) + HexByte(in[2]) + HexByte(in[1]) + HexByte(in[0]));
 }
 
 } // namespace
@@ -36,10 +50,7 @@ Byte ImageWriter::TenthsByte(long long value, const char* name)
 
 void ImageWriter::ReceiveFrequency(Long at, const FixText<9>& code)
 {
-    std::string s = code.Trim();
-    if (s.empty()) s = kNoFrequency;
-    while (s.size() < 9) s.insert(s.begin(), '0');
-    PackFrequency(s, b_ + at, "receive frequency");
+    PackFrequency(CodeToPack(code.Trim(), 9), b_ + at, "receive frequency");
 }
 
 void ImageWriter::TransmitFrequency(Long at, const FixText<9>& code, const FixText<9>&)
@@ -49,9 +60,7 @@ void ImageWriter::TransmitFrequency(Long at, const FixText<9>& code, const FixTe
 
 void ImageWriter::FmFrequency(Long at, const FixText<8>& code)
 {
-    std::string s = code.Trim();
-    if (s.empty()) s = kNoFrequency;
-    while (s.size() < 8) s.insert(s.begin(), '0');
+    const std::string s = CodeToPack(code.Trim(), 8);
     // Checked whole before any byte is written.
     const Byte b0 = HexPair(s[4], s[5], "FM frequency");
     const Byte b1 = HexPair(s[2], s[3], "FM frequency");
@@ -77,9 +86,7 @@ void ImageReader::TransmitFrequency(Long at, FixText<9>& code, const FixText<9>&
 
 void ImageReader::FmFrequency(Long at, FixText<8>& code)
 {
-    std::string s = HexByte(b_[at + 2]) + HexByte(b_[at + 1]) + HexByte(b_[at]) + "00";
-    if (!AllDigits(s)) s = kNoFrequency;
-    code.Set(s);
+    code.Set(DigitsOrNoFrequency(HexByte(b_[at + 2]) + HexByte(b_[at + 1]) + HexByte(b_[at]) + "00"));
 }
 
 } // namespace zt::codec

@@ -8,7 +8,6 @@
 
 namespace zt {
 
-
 // The smallest window width; the resize handler widens a narrower window to it.
 inline constexpr double kMainMinWidth = 3000;
 // The splitter grip's width and where it starts.

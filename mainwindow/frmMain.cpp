@@ -17,21 +17,20 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <cmath>
-#include <fstream>
 #include <optional>
 
 #include "ChannelList.h"
 #include "ChannelText.h"
 #include "ComboBox.h"
 #include "FormText.h"
-#include "KeyFilter.h"
 #include "Frequency.h"
+#include "KeyFilter.h"
 #include "LangText.h"
 #include "MainLayout.h"
 #include "QtText.h"
+#include "SafeFile.h"
 #include "Settings.h"
 #include "ToneTables.h"
-#include "SafeFile.h"
 #include "Twips.h"
 #include "WindowPosition.h"
 

@@ -230,7 +230,6 @@ private:
     // The inside size last set for it; another size means someone else has
     // sized the window since, and the stored size no longer applies.
     QSize frameSizedInner_;
-    // Per grid: the last mouse press completed a double-click.
 };
 
 } // namespace zt

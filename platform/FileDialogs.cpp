@@ -16,9 +16,9 @@ std::vector<std::string> Split(const std::string& s, char sep)
     return parts;
 }
 
-bool EndsWith(const std::string& s, const std::string& tail)
+void TrimTrailingBlanks(std::string& s)
 {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    while (!s.empty() && s.back() == ' ') s.pop_back();
 }
 
 } // namespace
@@ -35,10 +35,10 @@ std::string ToQtFilter(const std::string& oldFilter)
         // their patterns already; Qt's dialogs show the name and take the
         // patterns, blank-separated, from the parentheses at its end.
         for (const std::string& tail : {"(" + parts[i + 1] + ")", "(" + patterns + ")"}) {
-            while (!name.empty() && name.back() == ' ') name.pop_back();
-            if (EndsWith(name, tail)) name.erase(name.size() - tail.size());
+            TrimTrailingBlanks(name);
+            if (name.ends_with(tail)) name.erase(name.size() - tail.size());
         }
-        while (!name.empty() && name.back() == ' ') name.pop_back();
+        TrimTrailingBlanks(name);
         const std::string entry = name + " (" + patterns + ")";
         if (!out.empty()) out += ";;";
         out += entry;

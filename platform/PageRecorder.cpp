@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace zt {
+namespace {
 
+// The lines of a text: the parts between CR LF pairs (one empty line for "").
 std::vector<std::string> PrintLines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -17,6 +19,8 @@ std::vector<std::string> PrintLines(const std::string& text)
     lines.push_back(text.substr(start));
     return lines;
 }
+
+} // namespace
 
 PageRecorder::PageRecorder() { Reset(); }
 

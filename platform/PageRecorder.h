@@ -69,7 +69,4 @@ private:
     double x_ = 0, y_ = 0;
 };
 
-// The lines of a text: the parts between CR LF pairs (one empty line for "").
-std::vector<std::string> PrintLines(const std::string& text);
-
 } // namespace zt

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 
 namespace zt {
@@ -121,9 +122,10 @@ bool SaveFileSafely(const fs::path& path, std::string_view bytes)
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes);
     if (ok && exists) {
-        // The replaced file's owner (where we may set it) and permissions.
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-        }
+        // The replaced file's owner (where we may set it: a failure is no error;
+        // std::ignore, as GCC warns of a (void) result in fortified builds) and
+        // permissions.
+        std::ignore = ::fchown(fd, st.st_uid, st.st_gid);
         ok = ::fchmod(fd, st.st_mode & 07777) == 0;
     }
     // On disk before it takes the target's place, so a crash leaves the old file

@@ -134,13 +134,18 @@ void FlexGridModel::AllChanged()
     emit CornerChanged();
 }
 
-void FlexGridModel::ClearCells()
+void FlexGridModel::RedrawAll()
 {
-    for (auto& c : cells_) c = Cell{};
     if (redraw_)
         AllChanged();
     else
         pending_ = true;
+}
+
+void FlexGridModel::ClearCells()
+{
+    for (auto& c : cells_) c = Cell{};
+    RedrawAll();
 }
 
 void FlexGridModel::SetRedraw(bool on)
@@ -156,10 +161,7 @@ void FlexGridModel::SetColAlignment(int col, Qt::Alignment a)
 {
     if (col < 0 || col >= cols_) return;
     align_[col] = a;
-    if (redraw_)
-        AllChanged();
-    else
-        pending_ = true;
+    RedrawAll();
 }
 
 Qt::Alignment FlexGridModel::ColAlignment(int col) const
@@ -167,19 +169,10 @@ Qt::Alignment FlexGridModel::ColAlignment(int col) const
     return (col >= 0 && col < cols_) ? align_[col] : Qt::Alignment{};
 }
 
-void FlexGridModel::SetNormalColors(const QColor& cellBack, const QColor& fixedFore)
-{
-    cellBack_ = cellBack;
-    fixedFore_ = fixedFore;
-}
-
 void FlexGridModel::SetFixedCols(int n)
 {
     fixedCols_ = std::clamp(n, 1, 2);
-    if (redraw_)
-        AllChanged();
-    else
-        pending_ = true;
+    RedrawAll();
 }
 
 int FlexGridModel::rowCount(const QModelIndex& parent) const
@@ -476,16 +469,6 @@ QRect FlexGrid::CurrentCellRect() const
 long FlexGrid::CellLeft() const
 {
     return ToTwips(CurrentCellRect().left());
-}
-
-long FlexGrid::CellTop() const
-{
-    return ToTwips(CurrentCellRect().top());
-}
-
-long FlexGrid::CellWidth() const
-{
-    return ToTwips(CurrentCellRect().width());
 }
 
 long FlexGrid::CellHeight() const

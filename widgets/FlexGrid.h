@@ -36,11 +36,9 @@ public:
     void ClearCells();
     // While off, changes are collected and shown at once when it is turned on again.
     void SetRedraw(bool on);
-    bool Redraw() const { return redraw_; }
 
     void SetColAlignment(int col, Qt::Alignment a);
     Qt::Alignment ColAlignment(int col) const;
-    void SetNormalColors(const QColor& cellBack, const QColor& fixedFore);
     // Columns below n are fixed (1 or 2).
     void SetFixedCols(int n);
     int FixedCols() const { return fixedCols_; }
@@ -57,6 +55,8 @@ signals:
 private:
     QVariant CellData(int row, int col, int role) const;
     void AllChanged();
+    // AllChanged while drawing is on; else the change waits for SetRedraw(true).
+    void RedrawAll();
 
     int rows_ = 0;
     int cols_ = 0;
@@ -80,7 +80,6 @@ public:
     int Cols() const { return model_->Cols(); }
     void SetRows(int rows);
     void SetCols(int cols);
-    int FixedRows() const { return 1; }
     int FixedCols() const { return model_->FixedCols(); }
     // 1 or 2 fixed columns. The user can make no cell of a fixed column
     // current, by click or key; the program can (SetRowCol), and that raises
@@ -126,8 +125,6 @@ public:
 
     // The current cell's place in the grid, in twips.
     long CellLeft() const;
-    long CellTop() const;
-    long CellWidth() const;
     long CellHeight() const;
     // The current cell's rectangle in the coordinates of the grid widget.
     QRect CurrentCellRect() const;
@@ -172,7 +169,6 @@ private:
     int row_ = 1;
     int col_ = 1;
     bool settingCurrent_ = false;
-    bool rowHeightSet_ = false;
     bool inDoubleClick_ = false; // the release that completes a double-click raises no Click
     QWidget* corner_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -114,7 +113,6 @@ QWidget* Make(const ControlSpec& c, QWidget* parent)
         return list;
     }
     case Ctl::Check: return new QCheckBox(caption, parent);
-    case Ctl::Option: return new QRadioButton(caption, parent);
     case Ctl::Frame: return new QGroupBox(caption, parent);
     case Ctl::Button: {
         auto* button = new QPushButton(caption, parent);
@@ -151,7 +149,6 @@ bool TakesFocus(Ctl kind)
     case Ctl::TextBox:
     case Ctl::List:
     case Ctl::Check:
-    case Ctl::Option:
     case Ctl::Button: return true;
     default: return false;
     }
@@ -201,7 +198,7 @@ FormControls BuildForm(QDialog& form, const FormSpec& design, std::span<const Co
         if (c.flags & ctl::Hidden) w->hide();
         if (c.flags & ctl::Disabled) w->setEnabled(false);
         if (c.flags & ctl::NoMenu) HookRidMenu(w);
-        if (design.enterMovesFocus && TakesFocus(c.kind)) EnterMovesFocus(w);
+        if (TakesFocus(c.kind)) EnterMovesFocus(w);
         if (c.tabIndex >= 0) focusOrder.emplace_back(c.tabIndex, w);
         built.Add(w);
     }

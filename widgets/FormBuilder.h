@@ -26,7 +26,6 @@ enum class Ctl {
     TextArea, // QPlainTextEdit
     List,     // zt::ComboBox, a drop-down list without free text
     Check,    // QCheckBox
-    Option,   // QRadioButton
     Frame,    // QGroupBox; controls inside it name it as their container
     Button,   // QPushButton
     Picture,  // zt::PictureBox
@@ -66,7 +65,6 @@ struct FormSpec {
     TwipsRect client{};       // only Width and Height count: the client area, fixed size
     int langId = 0;           // the caption's language id
     const char* caption = "";
-    bool enterMovesFocus = true; // Enter on any control moves to the next one
 };
 
 // The controls BuildForm made, by objectName.

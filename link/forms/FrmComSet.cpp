@@ -6,11 +6,10 @@
 
 #include "FormBuilder.h"
 #include "FormText.h"
-#include "IniFile.h"
 #include "LangText.h"
-#include "NumberText.h"
 #include "PortList.h"
 #include "QtText.h"
+#include "Settings.h"
 
 namespace zt {
 
@@ -27,21 +26,18 @@ const ControlSpec kControls[] = {
 
 const FormSpec kForm{.name = "FrmComSet", .client = {0, 0, 3960, 1560}, .langId = 1401};
 
-// The number after the first three characters of a list item; 0 for none.
+// The port number of a list item; 0 for none.
 Integer NumberOfItem(const std::string& item)
 {
-    if (item.size() <= 3) return 0;
-    return TextToInt16(std::string_view(item).substr(3)).value_or(0);
+    return static_cast<Integer>(PortNumberOf(item).value_or(0));
 }
 
 } // namespace
 
 Integer FillComPortList(ComboBox& combo, ISerialDeviceMap& ports)
 {
-    combo.Clear();
-    const auto names = ComPortNames(ports);
-    for (const auto& name : names) combo.AddItem(name);
-    return names.empty() ? Integer{0} : NumberOfItem(names.front());
+    FillCombo(combo, ComPortNames(ports));
+    return static_cast<Integer>(FirstComPort(ports));
 }
 
 FrmComSet::FrmComSet(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
@@ -118,16 +114,9 @@ void FrmComSet::CommandOK_Click()
 {
     if (Combo1->ListIndex() < 0) {
         ctx_.model.ComPort = 0;
-    } else {
-        const std::string text = Combo1->Text();
-        const std::string number = text.size() > 3 ? text.substr(3) : std::string();
-        if (IsNumeric(number)) {
-            if (const auto n = TextToInt16(number)) {
-                ctx_.model.ComPort = *n;
-                ini::WriteString(ctx_.ProgramFolder() / "language" / "mysetup.ini", "language", "comPort",
-                                 std::to_string(*n));
-            }
-        }
+    } else if (const auto n = PortNumberOf(Combo1->Text())) {
+        ctx_.model.ComPort = static_cast<Integer>(*n);
+        SaveComPort(ctx_, *n);
     }
     accept();
 }

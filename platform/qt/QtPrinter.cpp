@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -18,8 +19,7 @@ constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
 constexpr const char* kChineseFontName = "WenQuanYi Micro Hei";
 
-} // namespace
-
+// The font a text is drawn in: the named face, then the Chinese fallback face.
 QFont ReportQFont(const PrinterFont& font)
 {
     QFont f;
@@ -31,6 +31,8 @@ QFont ReportQFont(const PrinterFont& font)
     f.setBold(font.bold);
     return f;
 }
+
+} // namespace
 
 QtPrinter::QtPrinter(DialogRunner runDialog)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), runDialog_(std::move(runDialog))

@@ -1,5 +1,4 @@
 #pragma once
-#include <QFont>
 #include <functional>
 #include <memory>
 
@@ -42,8 +41,5 @@ private:
     std::unique_ptr<QPrinter> printer_;
     DialogRunner runDialog_;
 };
-
-// The font a text is drawn in: the named face, then the Chinese fallback face.
-QFont ReportQFont(const PrinterFont& font);
 
 } // namespace zt

@@ -6,6 +6,7 @@
 
 #include "ChannelList.h"
 #include "FuzzSupport.h"
+#include "SafeFile.h"
 
 namespace fs = std::filesystem;
 using namespace zt;
@@ -43,12 +44,6 @@ bool SameDataSet(const Model& a, const Model& b)
            a.RadioModel == b.RadioModel && a.DataBand == b.DataBand && a.DataBandText == b.DataBandText &&
            a.RxLow == b.RxLow && a.RxHigh == b.RxHigh && a.TxLow == b.TxLow && a.TxHigh == b.TxHigh &&
            a.DataFileName == b.DataFileName && a.FileIsUntitled == b.FileIsUntitled;
-}
-
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // The channel-list routines on whatever the file held.
@@ -97,7 +92,7 @@ void AsDataFile(const std::string& bytes)
     model.Set(ctx.variant.modelId);
     expected.replace(0, 8, model.Raw());
     expected.replace(10, 4, "V100");
-    FUZZ_ASSERT(ReadAll(f.output) == expected);
+    FUZZ_ASSERT(ReadRegularFile(f.output) == expected);
 
     UseChannelList(ctx, bytes);
 }

@@ -7,11 +7,12 @@
 // code of the radio's identify reply, then patches of three bytes: address high,
 // address low, value (addresses from 0x5C00 on go to the calibration area).
 #include <cstdint>
-#include <fstream>
 
 #include "CodecFixture.h"
+#include "Exchange.h"
 #include "FuzzSupport.h"
 #include "ImageCodec.h"
+#include "SafeFile.h"
 
 namespace fs = std::filesystem;
 using namespace zt;
@@ -56,31 +57,14 @@ Fixture& TheFixture()
     return f;
 }
 
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The band code as the identify reply hands it on.
-Integer BandCode(Byte b)
-{
-    if ((b & 0x0F) > 7) b = 7;
-    if (b > 0x37) b = 7;
-    return b;
-}
-
-// What the end of a successful read does with the image.
-void Decode(Context& ctx, Integer band)
+// What the end of a successful read does with the image, after the identify
+// reply handed on that band code.
+void Decode(Context& ctx, Byte code)
 {
     Model& m = ctx.model;
-    m.RadioBand = band;
-    m.RadioBandText = BandText(ctx.variant, band);
-    ApplyRadioBand(m);
-    GetCommData(ctx);
-    m.FileIsUntitled = -1;
-    m.DataFileName = "new.dat";
-    RadioDataToFileCopy(ctx);
+    m.RadioBand = IdentifyBand(code);
+    m.RadioBandText = BandText(ctx.variant, m.RadioBand);
+    TakeReadImage(ctx);
 }
 
 } // namespace
@@ -106,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else m.TestCommData[static_cast<std::size_t>(address) % kTestCommDataSize] = data[i + 2];
     }
 
-    Decode(ctx, BandCode(data[1]));
+    Decode(ctx, data[1]);
     FUZZ_ASSERT(env.messages.shown == 0);
     FUZZ_ASSERT(m.ChannelCount() >= 0 && m.ChannelCount() <= kMaxChannels);
 
@@ -121,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_ASSERT(reopened.messages.shown == 0);
     FUZZ_ASSERT(!IsDataModified(*reopened.model));
     FUZZ_ASSERT(WriteDataFile(ctx2, again.string()));
-    FUZZ_ASSERT(ReadAll(again) == ReadAll(saved));
+    FUZZ_ASSERT(ReadRegularFile(again) == ReadRegularFile(saved));
 
     // The decoded data set encodes; that image decodes and encodes to itself.
     const std::vector<Byte> first = EncodedImage(ctx);

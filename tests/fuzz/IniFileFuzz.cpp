@@ -15,6 +15,7 @@
 
 #include "FuzzCheck.h"
 #include "IniFile.h"
+#include "SafeFile.h"
 
 namespace fs = std::filesystem;
 using namespace zt;
@@ -77,12 +78,6 @@ std::vector<std::string> Lines(std::string content)
     return lines;
 }
 
-std::string ReadAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::string Trimmed(std::string s)
 {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -130,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     FUZZ_ASSERT(ini::WriteString(file, in.section, in.key, in.value));
-    ExpectOnlyTheKeyChanged(Lines(in.file), Lines(ReadAll(file)), in);
+    ExpectOnlyTheKeyChanged(Lines(in.file), Lines(ReadRegularFile(file).value_or("")), in);
     FUZZ_ASSERT(ini::ReadString(file, in.section, in.key, "(none)") ==
                 ini::CutChars(Trimmed(in.value), ini::kMaxValueChars));
     return 0;

@@ -9,6 +9,7 @@
 #include "FrmComSet.h"
 #include "IniFile.h"
 #include "LangText.h"
+#include "Settings.h"
 #include "Variant.h"
 
 namespace zt::test {
@@ -25,7 +26,7 @@ protected:
     Model& m() { return *env.model; }
     std::string SetupComPort()
     {
-        return ini::ReadString(env.folder.path() / "language" / "mysetup.ini", "language", "comPort", "(none)");
+        return ini::ReadString(SetupFilePath(env.ctx), "language", "comPort", "(none)");
     }
     void Ports(std::initializer_list<const char*> names)
     {

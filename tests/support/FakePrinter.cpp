@@ -1,7 +1,9 @@
 #include "FakePrinter.h"
 
 namespace zt::test {
+namespace {
 
+// Characters (UTF-8 code points) in a text.
 std::size_t CountCharacters(const std::string& utf8)
 {
     std::size_t n = 0;
@@ -9,6 +11,8 @@ std::size_t CountCharacters(const std::string& utf8)
         if ((c & 0xC0) != 0x80) ++n;
     return n;
 }
+
+} // namespace
 
 FakePrinter::FakePrinter()
     : textWidth([](const std::string& line, const PrinterFont& font) {

@@ -64,7 +64,4 @@ protected:
     bool Output(const std::vector<RecordedPage>& pages) override;
 };
 
-// Characters (UTF-8 code points) in a text.
-std::size_t CountCharacters(const std::string& utf8);
-
 } // namespace zt::test

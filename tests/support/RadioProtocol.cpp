@@ -32,6 +32,18 @@ bool Inside(int address, int length, int lo, int hi)
     return address >= lo && address + length - 1 <= hi;
 }
 
+// The areas the radio answers reads of, and the smaller part it takes writes to.
+bool Readable(int address, int length)
+{
+    return length > 0 && (Inside(address, length, 0x0000, 0x5BFF) || Inside(address, length, 0x7A00, 0x7AFF) ||
+                          Inside(address, length, 0x7FC0, 0x7FDF));
+}
+
+bool Writable(int address, int length)
+{
+    return length > 0 && (Inside(address, length, 0x0000, 0x5BFF) || Inside(address, length, 0x7FC0, 0x7FDF));
+}
+
 } // namespace
 
 const char* KindName(RadioProtocol::Kind kind)
@@ -90,17 +102,6 @@ void RadioProtocol::SetPassword(const std::string& password)
 {
     for (std::size_t i = 0; i < 4; ++i)
         memory[0x7A18 + i] = i < password.size() ? static_cast<std::uint8_t>(password[i]) : 0xFF;
-}
-
-bool RadioProtocol::Readable(int address, int length)
-{
-    return length > 0 && (Inside(address, length, 0x0000, 0x5BFF) || Inside(address, length, 0x7A00, 0x7AFF) ||
-                          Inside(address, length, 0x7FC0, 0x7FDF));
-}
-
-bool RadioProtocol::Writable(int address, int length)
-{
-    return length > 0 && (Inside(address, length, 0x0000, 0x5BFF) || Inside(address, length, 0x7FC0, 0x7FDF));
 }
 
 void RadioProtocol::Feed(const SerialBytes& bytes)

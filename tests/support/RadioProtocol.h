@@ -81,8 +81,6 @@ public:
     // ---- the radio ----
     // The programming password at 0x7A18-0x7A1B: the characters, padded with 0xFF.
     void SetPassword(const std::string& password);
-    static bool Readable(int address, int length);
-    static bool Writable(int address, int length);
 
     std::vector<std::uint8_t> memory;
     Identity identity;

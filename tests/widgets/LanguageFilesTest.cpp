@@ -23,9 +23,11 @@ const Long kIds[] = {
     // The channel editor.
     1102, 1105, 1111, 1114, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1214, 1215, 1216, 1217, 1218, 1219, 1220,
     1300, 1301, 1717, 1742, 1743, 1744, 1745, 1746, 1755, 1756, 1765, 1766, 1767, 1784, 1785, 1786, 1787, 1788,
-    // The DTMF editor and its special-call composer.
-    1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610, 1611, 1612, 1650, 1651, 1653, 1740, 1741, 1743,
-    1755, 1756, 1765, 1766, 1767, 1780, 3001, 3002, 3003,
+    // The DTMF editor and its special-call composer (besides the channel editor's ids above).
+    1602, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1610, 1611, 1612, 1650, 1651, 1653, 1740, 1741, 1780,
+    3001, 3002, 3003,
+    // The 5-Tone editor and its composer.
+    3004, 3005,
     // The scan, alert and communication-book editors.
     1800, 1801, 1802, 1803, 2400, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410, 2413, 2420, 2421,
     2422, 2423, 2430, 2431, 2432, 2433, 2434, 2435, 2436, 2600, 2602, 2603, 2604, 2605, 2606, 2607, 2608,
@@ -39,17 +41,14 @@ const Long kOptionIds[] = {
     // The DTMF editor, its special-call composer and the 2-Tone dialog.
     60024, 60025, 60043, 60044, 60045, 60046, 60047, 60048, 60049, 60050, 60051, 60053, 60054, 60055,
     60056, 60057, 60058, 60059, 60064, 60069, 60076, 60093, 60302, 60303, 60304, 60307, 60312,
+    // The 5-Tone editor and its composer (besides the keys above).
+    60052, 60061, 60062, 60063, 60070, 60071, 60072, 60073, 60074, 60075, 60077, 60079, 60080, 60081,
+    60082, 60084, 60085, 60086, 60087, 60088, 60095, 60096, 60097, 60098, 60099, 60300, 60301, 60305,
+    60306, 60308, 60309, 60310, 60311, 60313, 60314,
 };
 
-// The ids, OPTION keys and MSG keys of the 5-Tone editor and its composer.
-const Long kFiveToneIds[] = {1755, 3004, 3005};
-const Long kFiveToneOptionKeys[] = {
-    60024, 60025, 60052, 60053, 60057, 60058, 60059, 60061, 60062, 60063, 60064, 60069, 60070, 60071, 60072,
-    60073, 60074, 60075, 60076, 60077, 60079, 60080, 60081, 60082, 60084, 60085, 60086, 60087, 60088, 60093,
-    60095, 60096, 60097, 60098, 60099, 60300, 60301, 60302, 60303, 60304, 60305, 60306, 60307, 60308, 60309,
-    60310, 60311, 60312, 60313, 60314,
-};
-const char* const kFiveToneMsgKeys[] = {"900C"};
+// The keys of section "MSG" that the windows read.
+const char* const kMsgKeys[] = {"9001", "900C"};
 
 TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
 {
@@ -69,10 +68,10 @@ TEST(LanguageFiles, EveryIdHasATextInBothLanguages)
             SCOPED_TRACE(id);
             EXPECT_FALSE(GetLangOptionText(env.ctx, id).empty());
         }
-        EXPECT_FALSE(GetLangMsgText(env.ctx, "9001").empty());
-        for (Long id : kFiveToneIds) EXPECT_FALSE(GetLangText(env.ctx, id).empty()) << id;
-        for (Long key : kFiveToneOptionKeys) EXPECT_FALSE(GetLangOptionText(env.ctx, key).empty()) << key;
-        for (const char* key : kFiveToneMsgKeys) EXPECT_FALSE(GetLangMsgText(env.ctx, key).empty()) << key;
+        for (const char* key : kMsgKeys) {
+            SCOPED_TRACE(key);
+            EXPECT_FALSE(GetLangMsgText(env.ctx, key).empty());
+        }
         const std::string font = GetLangText(env.ctx, 20);
         EXPECT_TRUE(families.contains(QString::fromStdString(font))) << font << " is not installed";
         const auto size = TextToInt16(GetLangText(env.ctx, 21));
