@@ -34,18 +34,7 @@ const ControlSpec kControls[] = {
 
 const FormSpec kForm{.name = "FrmPrintList", .client = {0, 0, 6795, 3705}, .caption = "打印列表"};
 
-// The boxes that select a section; the hidden boxes 1 and 2 select nothing.
-constexpr int kSectionBoxes[] = {0, 3, 4, 5, 6, 7, 8, 9};
-
 } // namespace
-
-void SetPrintButtonCaption(const Context& ctx, QWidget* form)
-{
-    const PrintTexts& t = ctx.model.PrintText;
-    const Integer lang = ctx.model.LangIndex;
-    if (auto* ok = form->findChild<QPushButton*>("Command1")) ok->setText(ToQ(InLang(t.PrtOKTxt, lang)));
-    if (auto* cancel = form->findChild<QPushButton*>("Command2")) cancel->setText(ToQ(InLang(t.PrtCancelTxt, lang)));
-}
 
 FrmPrintList::FrmPrintList(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
 {
@@ -89,12 +78,20 @@ void FrmPrintList::ChangShowByLanguage()
     set(Check1[7], t.PrtCommBookTxt);
     set(Check1[8], t.PrtEmbeddedTxt);
     Check1[9]->setText(ToQ(GetLangText(ctx_, kAlertCaptionId)));
-    SetPrintButtonCaption(ctx_, this);
+    set(Command1, t.PrtOKTxt);
+    set(Command2, t.PrtCancelTxt);
+}
+
+PrintChoices FrmPrintList::BoxValues() const
+{
+    PrintChoices values{};
+    for (int i = 0; i < kPrintChoices; ++i) values[i] = Check1[i]->isChecked() ? 1 : 0;
+    return values;
 }
 
 void FrmPrintList::GetPrintChoice()
 {
-    for (int i = 0; i < kPrintChoices; ++i) PrintChoice_[i] = Check1[i]->isChecked() ? 1 : 0;
+    PrintChoice_ = BoxValues();
 }
 
 void FrmPrintList::SetAllBoxes(bool ticked)
@@ -122,15 +119,14 @@ void FrmPrintList::CommandSet_Click()
 void FrmPrintList::Command1_Click()
 {
     // Only the boxes that select a section count: the hidden ones alone print nothing.
-    bool any = false;
-    for (const int i : kSectionBoxes) any = any || Check1[i]->isChecked();
-    if (!any) {
+    const std::vector<ReportSection> sections = ReportSections(ctx_);
+    if (!AnySectionTicked(BoxValues(), sections)) {
         ctx_.Messages().Show(InLang(ctx_.model.PrintText.PrtNoSelectTxt, ctx_.model.LangIndex), MsgButtons::Ok,
                              MsgIcon::Exclamation);
         return;
     }
     GetPrintChoice();
-    PrintOK_ = PrintAll(ctx_, CommonDialog1, PrintChoice_, ReportSections(ctx_));
+    PrintOK_ = PrintAll(ctx_, CommonDialog1, PrintChoice_, sections);
     if (PrintOK_) accept();
 }
 

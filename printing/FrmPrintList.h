@@ -14,10 +14,6 @@ class QPushButton;
 
 namespace zt {
 
-// The form's "Command1" gets the report's OK caption, "Command2" its Cancel
-// caption, in the current language.
-void SetPrintButtonCaption(const Context& ctx, QWidget* form);
-
 class FrmPrintList final : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +40,8 @@ private:
     void Command1_Click();
     void Command2_Click();
     void SetAllBoxes(bool ticked);
+    // The boxes' values as they stand: 1 ticked, 0 not.
+    PrintChoices BoxValues() const;
 
     Context& ctx_;
     ControlArray<QCheckBox> Check1{"Check1"};

@@ -16,6 +16,11 @@ std::string DateTimeText(const DateTime& t)
            ZeroFilled(t.hour, 2) + ":" + ZeroFilled(t.minute, 2) + ":" + ZeroFilled(t.second, 2);
 }
 
+bool Ticked(const PrintChoices& PrintChoice, const ReportSection& section)
+{
+    return section.choice >= 0 && section.choice < kPrintChoices && PrintChoice[section.choice] != 0;
+}
+
 float Percent(double size, float p)
 {
     return static_cast<float>(size) * p / 100.0f;
@@ -124,6 +129,13 @@ bool PrinterDialog::ShowPrinter(IPrinter& printer) const
     return printer.ShowPrinter(Flags) == PrinterDialogResult::Ok || !CancelError;
 }
 
+bool AnySectionTicked(const PrintChoices& PrintChoice, const std::vector<ReportSection>& sections)
+{
+    for (const ReportSection& section : sections)
+        if (Ticked(PrintChoice, section)) return true;
+    return false;
+}
+
 bool PrintAll(const Context& ctx, PrinterDialog& CommonDialog1, const PrintChoices& PrintChoice,
               const std::vector<ReportSection>& sections)
 {
@@ -142,8 +154,7 @@ bool PrintAll(const Context& ctx, PrinterDialog& CommonDialog1, const PrintChoic
         printer.SetFontSize(kTextPoints);
         PrintJob job(ctx, printer);
         for (const ReportSection& section : sections)
-            if (section.choice >= 0 && section.choice < kPrintChoices && PrintChoice[section.choice] != 0)
-                section.print(job);
+            if (Ticked(PrintChoice, section)) section.print(job);
     } catch (const std::exception&) {
         return fail();
     }

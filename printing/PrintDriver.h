@@ -86,9 +86,8 @@ struct PrinterDialog {
     bool ShowPrinter(IPrinter& printer) const;
 };
 
-// The boxes of the print choice dialog: 0 channels, 3 options, 4 DTMF, 5
-// 2-Tone, 6 5-Tone, 7 communication book, 8 embedded message, 9 alert (1 and
-// 2 are hidden and select nothing).
+// The boxes of the print choice dialog, by index; the report's table of
+// sections (ReportSections) says which box selects which section.
 inline constexpr int kPrintChoices = 10;
 using PrintChoices = std::array<Integer, kPrintChoices>;
 
@@ -97,6 +96,10 @@ struct ReportSection {
     int choice = 0;
     std::function<void(PrintJob&)> print;
 };
+
+// True when a box that selects one of `sections` is ticked; the boxes that
+// select no section do not count.
+bool AnySectionTicked(const PrintChoices& PrintChoice, const std::vector<ReportSection>& sections);
 
 // One print job: the printer dialog (Cancel ends the job quietly), then the
 // ticked sections in the order of the table, each from a fresh page, then the

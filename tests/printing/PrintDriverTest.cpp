@@ -185,6 +185,39 @@ TEST_P(PrintDriver, AFailedJobIsDroppedWithAMessage)
     EXPECT_EQ(Footers(), std::vector<std::string>{"- 1 -"});
 }
 
+// Only a box that selects one of the report's sections counts as a choice.
+TEST_P(PrintDriver, AnySectionTickedCountsOnlyTheBoxesOfSections)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> boxes;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"no box", {}, false},
+        {"hidden boxes 1 and 2 alone", {1, 2}, false},
+        {"a hidden box and the options", {2, 3}, true},
+        {"every box", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, true},
+    };
+    const std::vector<ReportSection> report = ReportSections(env.ctx);
+    for (const Case& c : cases) {
+        PrintChoices choice{};
+        for (int box : c.boxes) choice[static_cast<std::size_t>(box)] = 1;
+        EXPECT_EQ(AnySectionTicked(choice, report), c.ticked) << c.name;
+    }
+    // Each box alone: all but the two hidden ones select a section.
+    for (int box = 0; box < kPrintChoices; ++box) {
+        PrintChoices choice{};
+        choice[static_cast<std::size_t>(box)] = 1;
+        EXPECT_EQ(AnySectionTicked(choice, report), box != 1 && box != 2) << "box " << box;
+    }
+    // A section whose box lies outside the dialog is never ticked.
+    PrintChoices all{};
+    all.fill(1);
+    EXPECT_FALSE(AnySectionTicked(all, {Section(kPrintChoices, "Outside"), Section(-1, "Before")}));
+    EXPECT_TRUE(AnySectionTicked(all, {Section(kPrintChoices, "Outside"), Section(5, "Inside")}));
+}
+
 TEST_P(PrintDriver, OnOffAndListTextsPrintTheNumberWhereTheyHaveNoText)
 {
     PrintJob job(env.ctx, env.printer);
