@@ -2,9 +2,8 @@
 
 namespace zt {
 
-void Prt_Alert(PrintJob& job, const AlertEditorLoader& loadEditor)
+void Prt_Alert(PrintJob& job, const AlertEditorTexts& e)
 {
-    const AlertEditorTexts e = loadEditor();
     PrintSectionHead(job, e.Caption, 2);
     for (int i = 0; i < kAlertLists; ++i)
         if (i != kAlertListNotPrinted) job.PrintRow({{10, e.Labels[i]}, {45, e.Values[i]}});

@@ -2,7 +2,6 @@
 // The alert section of the report: the alert settings as the alert dialog
 // shows them.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "PrintDriver.h"
@@ -25,11 +24,8 @@ struct AlertEditorTexts {
     std::array<std::string, 2> Times;               // text of Combo2(r)
 };
 
-// Loads the alert dialog hidden and reads what it shows.
-using AlertEditorLoader = std::function<AlertEditorTexts()>;
-
 // The section: one page with nine rows, the lone-work sub-heading and its
 // three rows indented further.
-void Prt_Alert(PrintJob& job, const AlertEditorLoader& loadEditor);
+void Prt_Alert(PrintJob& job, const AlertEditorTexts& e);
 
 } // namespace zt

@@ -1,6 +1,7 @@
 #include "ChannelSection.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ChannelList.h"
 #include "ChannelText.h"
@@ -34,6 +35,16 @@ std::string FrequencyCell(std::string_view code)
     return Latin1ToUtf8(TrimFixStr(code)) + " MHz";
 }
 
+// A call-tone set as the editor's list shows it: the item that reads as the
+// set number, else the list's first item ("Off").
+std::string CallToneItem(const ChannelEditorTexts& editor, Integer callTone)
+{
+    const std::string number = std::to_string(callTone);
+    const auto& items = editor.CallToneItems;
+    if (std::find(items.begin(), items.end(), number) != items.end()) return number;
+    return ItemText(items, 0);
+}
+
 void PrintBlock(PrintJob& job, const ChannelEditorTexts& e, const BlockLabels& l, Integer c,
                 const ChannelRecord& r)
 {
@@ -59,29 +70,23 @@ void PrintBlock(PrintJob& job, const ChannelEditorTexts& e, const BlockLabels& l
     job.PrintRow({{10, e.ScanAddLabel}, {30, OnOffText(job, r.ScanAdd)}});
 }
 
-} // namespace
-
-std::string CallToneItem(const ChannelEditorTexts& editor, Integer callTone)
-{
-    const std::string number = std::to_string(callTone);
-    const auto& items = editor.CallToneItems;
-    if (std::find(items.begin(), items.end(), number) != items.end()) return number;
-    return ItemText(items, 0);
-}
-
-void PrintChannelInfo(PrintJob& job, const ChannelEditorTexts& editor, std::span<const Integer> numbers, Long page,
-                      Long n, Integer b)
+// The blocks of one page: the page's share of the sorted channel numbers,
+// kChannelBlocksPerPage to a page, fewer on the last.
+void PrintChannelInfo(PrintJob& job, const ChannelEditorTexts& editor, std::span<const Integer> numbers, Long page)
 {
     const Model& m = job.ctx.model;
     const BlockLabels labels = ReadBlockLabels(job.ctx);
-    for (Long i = 0; i < b; ++i) {
-        const Long position = (page - 1) * b + i;
+    const auto n = static_cast<Long>(numbers.size());
+    for (Long i = 0; i < kChannelBlocksPerPage; ++i) {
+        const Long position = (page - 1) * kChannelBlocksPerPage + i;
         if (position >= n) break;
         const Integer c = numbers[static_cast<std::size_t>(position)];
         const int at = FindChannel(m, c);
         PrintBlock(job, editor, labels, c, at >= 0 ? m.ChannelList[at] : ChannelRecord{});
     }
 }
+
+} // namespace
 
 void Prt_UHFChannel(PrintJob& job, const ChannelEditorLoader& loadEditor)
 {
@@ -102,7 +107,7 @@ void Prt_UHFChannel(PrintJob& job, const ChannelEditorLoader& loadEditor)
     const ChannelEditorTexts editor = loadEditor();
     for (Long page = 1; page <= pages; ++page) {
         PrintSectionHead(job, heading, 2);
-        PrintChannelInfo(job, editor, numbers, page, n, kChannelBlocksPerPage);
+        PrintChannelInfo(job, editor, numbers, page);
         EndSectionPage(job);
     }
 }

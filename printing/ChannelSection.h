@@ -3,7 +3,6 @@
 // VFO last, as a block of twelve lines, five blocks to a page, in ascending
 // channel number.
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -51,14 +50,5 @@ inline constexpr Integer kChannelBlocksPerPage = 5;
 // and up to five blocks. The editor is loaded only when there is a channel to
 // print; an empty channel list prints one page with the header and heading.
 void Prt_UHFChannel(PrintJob& job, const ChannelEditorLoader& loadEditor);
-
-// The blocks of one page: list positions (page - 1) x b to page x b - 1 of
-// the sorted channel numbers, stopping at n.
-void PrintChannelInfo(PrintJob& job, const ChannelEditorTexts& editor, std::span<const Integer> numbers, Long page,
-                      Long n, Integer b);
-
-// A call-tone set as the editor's list shows it: the item that reads as the
-// set number, else the list's first item ("Off").
-std::string CallToneItem(const ChannelEditorTexts& editor, Integer callTone);
 
 } // namespace zt

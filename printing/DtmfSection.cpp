@@ -2,9 +2,8 @@
 
 namespace zt {
 
-void Prt_DTMF(PrintJob& job, const DtmfEditorLoader& loadEditor)
+void Prt_DTMF(PrintJob& job, const DtmfEditorTexts& e)
 {
-    const DtmfEditorTexts e = loadEditor();
     PrintSectionHead(job, e.Caption, 2);
     for (const int i : kDtmfSettingsPrinted) job.PrintRow({{10, e.Labels[i]}, {50, e.Values[i]}});
     job.PrintRow({{10, e.SideToneLabel}, {50, OnOffText(job, e.SideTone)}});

@@ -2,7 +2,6 @@
 // The DTMF section of the report: the DTMF settings, the sixteen code memories
 // and the PTT-ID, kill and stun codes, as the DTMF editor shows them.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "PrintDriver.h"
@@ -25,15 +24,12 @@ struct DtmfEditorTexts {
     std::array<std::string, kDtmfCodeRows> Codes;       // Text2(i), in shown form ("*", "#")
 };
 
-// Loads the DTMF editor hidden and reads what it shows.
-using DtmfEditorLoader = std::function<DtmfEditorTexts()>;
-
 // The settings rows in printed order; the PTT-ID mode (3, a hidden list) is
 // not printed.
 inline constexpr int kDtmfSettingsPrinted[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // The section: one page with the header, the editor's caption, 12 settings
 // rows and 20 code rows; no page test.
-void Prt_DTMF(PrintJob& job, const DtmfEditorLoader& loadEditor);
+void Prt_DTMF(PrintJob& job, const DtmfEditorTexts& e);
 
 } // namespace zt

@@ -2,9 +2,8 @@
 
 namespace zt {
 
-void Prt_EMG(PrintJob& job, const EmbeddedMessageLoader& loadViewer)
+void Prt_EMG(PrintJob& job, const EmbeddedMessageTexts& v)
 {
-    const EmbeddedMessageTexts v = loadViewer();
     PrintSectionHead(job, InLang(job.ctx.model.PrintText.PrtEmbeddedTxt, job.Lang()), 2);
 
     const auto& l = v.Labels;

@@ -2,7 +2,6 @@
 // The embedded-message section of the report: the radio's identification and
 // dealer record as the identification viewer shows it.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "PrintDriver.h"
@@ -18,10 +17,7 @@ struct EmbeddedMessageTexts {
     std::array<std::string, 2> Lists;    // text of Combo1(0) (model), Combo1(1) (band)
 };
 
-// Loads the identification viewer hidden and reads what it shows.
-using EmbeddedMessageLoader = std::function<EmbeddedMessageTexts()>;
-
 // The section: one page with the heading "Embedded Message" and 14 rows.
-void Prt_EMG(PrintJob& job, const EmbeddedMessageLoader& loadViewer);
+void Prt_EMG(PrintJob& job, const EmbeddedMessageTexts& v);
 
 } // namespace zt

@@ -45,9 +45,8 @@ void PrintListEntry(PrintJob& job, const FiveToneEditorTexts& e, int n)
 
 } // namespace
 
-void Prt_5Tone(PrintJob& job, const FiveToneEditorLoader& loadEditor)
+void Prt_5Tone(PrintJob& job, const FiveToneEditorTexts& e)
 {
-    const FiveToneEditorTexts e = loadEditor();
     IPrinter& p = job.printer;
     PrintSectionHead(job, e.Caption, 2);
 

@@ -3,7 +3,6 @@
 // eight decode codes and the PTT-ID codes as the 5-Tone editor shows them,
 // then the list of defined codes, which runs on over as many pages as it needs.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,13 +35,10 @@ struct FiveToneEditorTexts {
     T5ToneData Tone5Data;                                  // the live block, as the editor's load left it
 };
 
-// Loads the 5-Tone editor hidden and reads what it shows.
-using FiveToneEditorLoader = std::function<FiveToneEditorTexts()>;
-
 // The section. A list entry is printed when its CodeLen is 1 to 40, whatever
 // its Empty flag. After a row that reaches 95 % of the page height, when
 // another row follows, the list goes on on a new page under the page header,
 // the heading "5Tone" and the list's header row.
-void Prt_5Tone(PrintJob& job, const FiveToneEditorLoader& loadEditor);
+void Prt_5Tone(PrintJob& job, const FiveToneEditorTexts& e);
 
 } // namespace zt

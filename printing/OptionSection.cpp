@@ -2,9 +2,8 @@
 
 namespace zt {
 
-void Prt_Option(PrintJob& job, const OptionEditorLoader& loadEditor)
+void Prt_Option(PrintJob& job, const OptionEditorTexts& e)
 {
-    const OptionEditorTexts e = loadEditor();
     PrintSectionHead(job, e.Caption, 2);
 
     // An empty box is a blank of the message.

@@ -2,7 +2,6 @@
 // The option section of the report: the radio's option settings, one labelled
 // value per line, as the option editor shows them.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "PrintDriver.h"
@@ -25,9 +24,6 @@ struct OptionEditorTexts {
     std::array<int, kOptionChecks> CheckValues{};          // Check1(j): 0 unticked, 1 ticked
 };
 
-// Loads the option editor hidden and reads what it shows.
-using OptionEditorLoader = std::function<OptionEditorTexts()>;
-
 // The lists of the rows, in printed order: the display mode (0) first, then one
 // row each; the sub-mode list (18) joins the display mode's row when the display
 // mode shows its item 1. The boxes of the on/off rows.
@@ -38,6 +34,6 @@ inline constexpr int kDisplayModeWithSub = 1;
 inline constexpr int kOptionChecksPrinted[] = {1, 2, 3};
 
 // The section: one page with the header, the editor's caption and 22 rows.
-void Prt_Option(PrintJob& job, const OptionEditorLoader& loadEditor);
+void Prt_Option(PrintJob& job, const OptionEditorTexts& e);
 
 } // namespace zt

@@ -8,9 +8,8 @@ constexpr float kListColumns[2][4] = {{10, 13, 20, 27}, {55, 58, 65, 72}};
 
 } // namespace
 
-void Prt_2Tone(PrintJob& job, const TwoToneEditorLoader& loadEditor)
+void Prt_2Tone(PrintJob& job, const TwoToneEditorTexts& e)
 {
-    const TwoToneEditorTexts e = loadEditor();
     PrintSectionHead(job, e.Caption, 2);
 
     job.PrintAt(5, e.DecodeTab);

@@ -2,7 +2,6 @@
 // The 2-Tone section of the report: the decode settings, the encode settings
 // and the encode list, as the 2-Tone dialog shows them.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "PrintDriver.h"
@@ -28,11 +27,8 @@ struct TwoToneEditorTexts {
     std::array<std::array<std::string, 3>, kTwoToneListRows> List;
 };
 
-// Loads the 2-Tone dialog hidden and reads what it shows.
-using TwoToneEditorLoader = std::function<TwoToneEditorTexts()>;
-
 // The section: one page with the decode settings, the encode settings and the
 // entries that have a tone 1, two to a line.
-void Prt_2Tone(PrintJob& job, const TwoToneEditorLoader& loadEditor);
+void Prt_2Tone(PrintJob& job, const TwoToneEditorTexts& e);
 
 } // namespace zt

@@ -22,7 +22,7 @@ protected:
     }
     bool Print()
     {
-        return PrintSection([&](PrintJob& job) { Prt_Option(job, [&] { return e; }); });
+        return PrintSection([&](PrintJob& job) { Prt_Option(job, e); });
     }
     OptionEditorTexts e;
 };
