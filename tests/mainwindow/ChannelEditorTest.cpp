@@ -15,12 +15,11 @@
 namespace zt::test {
 namespace {
 
-class ChannelEditorFromMain : public EachVariant {
+class ChannelEditorFromMain : public MainWindowWithRunner {
 protected:
-    ChannelEditorFromMain() : f(V())
+    ChannelEditorFromMain()
     {
-        w = f.Open();
-        w->SetModalRunner(&runner);
+        Open();
         w->resize(1000, 700);
         w->show();
         w->tvTreeView_NodeClick("N1");
@@ -37,10 +36,6 @@ protected:
         QTest::mouseDClick(Ch()->viewport(), Qt::LeftButton, {},
                            Ch()->CurrentCellRect().center() - Ch()->viewport()->pos());
     }
-
-    MainWindowFixture f;
-    std::unique_ptr<frmMain> w;
-    FakeModalRunner runner;
 };
 ZT_INSTANTIATE_FOR_BOTH_VARIANTS(ChannelEditorFromMain);
 

@@ -21,13 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class EditorCommands : public EachVariant {
+class EditorCommands : public MainWindowWithRunner {
 protected:
-    EditorCommands() : f(V())
+    EditorCommands()
     {
         UseShippedLanguageFiles(f.env.folder.path());
-        w = f.Open();
-        w->SetModalRunner(&runner);
+        Open();
         runner.script = [this](QDialog& d) { Act(d); };
     }
     void Act(QDialog& d)
@@ -67,9 +66,6 @@ protected:
         return ReadFile(path);
     }
 
-    MainWindowFixture f;
-    std::unique_ptr<frmMain> w;
-    FakeModalRunner runner;
     std::string exportTo;
 };
 

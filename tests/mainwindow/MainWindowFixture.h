@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "Fakes.h"
+#include "ModalRunner.h"
 #include "Startup.h"
 #include "Variant.h"
+#include "VariantParam.h"
 #include "WindowPosition.h"
 #include "frmMain.h"
 
@@ -44,6 +46,25 @@ public:
     std::unique_ptr<frmMain> Open() { return std::make_unique<frmMain>(env.ctx); }
 
     TestEnv env;
+};
+
+// For each deliverable: the started program and its main window, whose
+// dialogs run through a fake modal runner. Open() makes the window, so a test
+// can set up the data the window shows first.
+class MainWindowWithRunner : public EachVariant {
+protected:
+    MainWindowWithRunner() : f(V()) {}
+    // Opens a new main window (the previous one closes) with the runner.
+    void Open()
+    {
+        w = f.Open();
+        w->SetModalRunner(&runner);
+    }
+    Model& M() { return f.M(); }
+
+    MainWindowFixture f;
+    FakeModalRunner runner;
+    std::unique_ptr<frmMain> w;
 };
 
 } // namespace zt::test

@@ -13,20 +13,7 @@
 namespace zt::test {
 namespace {
 
-class OptionCommands : public EachVariant {
-protected:
-    OptionCommands() : f(V()) {}
-    void Open()
-    {
-        w = f.Open();
-        w->SetModalRunner(&runner);
-    }
-    Model& M() { return f.M(); }
-
-    MainWindowFixture f;
-    FakeModalRunner runner;
-    std::unique_ptr<frmMain> w;
-};
+using OptionCommands = MainWindowWithRunner;
 
 TEST_P(OptionCommands, OptionsStoredOnOkFromTheTreeAndDroppedOnCancelFromTheMenu)
 {

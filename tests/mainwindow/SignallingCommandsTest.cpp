@@ -16,20 +16,7 @@
 namespace zt::test {
 namespace {
 
-class SignallingCommands : public EachVariant {
-protected:
-    SignallingCommands() : f(V()) {}
-    void Open()
-    {
-        w = f.Open();
-        w->SetModalRunner(&runner);
-    }
-    Model& M() { return f.M(); }
-
-    MainWindowFixture f;
-    std::unique_ptr<frmMain> w;
-    FakeModalRunner runner;
-};
+using SignallingCommands = MainWindowWithRunner;
 
 TEST_P(SignallingCommands, ClearedFlagsHideBothItems)
 {
