@@ -232,9 +232,8 @@ void FrmOption::InitComboLists()
 void FrmOption::ShowList(int index)
 {
     ComboBox* combo = Combo1[index];
-    const OptionShowing showing = OptionShownItem(ctx_, OptionLists()[index], ctx_.model.OptionEdit);
-    if (showing.index) combo->SetListIndexOrFirst(*showing.index);
-    else if (showing.text) combo->SetListIndexOrFirst(ComboIndexOfText(*combo, *showing.text, 0));
+    const auto item = OptionShownIndex(ctx_, OptionLists()[index], ctx_.model.OptionEdit, ComboItems(*combo));
+    if (item) combo->SetListIndexOrFirst(*item);
 }
 
 void FrmOption::ShowOptionData()
