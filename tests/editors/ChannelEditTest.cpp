@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
-#include <variant>
 #include <vector>
 
 #include "ChannelEdit.h"
@@ -35,36 +35,23 @@ public:
 // "1" or "0". The dialog's caption is "caption".
 std::string Shown(const ChEditControls& c, const std::string& what)
 {
-    using Control = std::variant<const EditList*, const EditBox*, const EditCheck*>;
-    std::map<std::string, Control> controls{{"Combo2", &c.Combo2}, {"Text2", &c.Text2}, {"Check1", &c.Check1},
-                                            {"Check3", &c.Check3}, {"Check5", &c.Check5}, {"Check6", &c.Check6},
-                                            {"Check7", &c.Check7}};
-    auto add = [&](const std::string& name, const auto& array) {
-        for (std::size_t i = 0; i < array.size(); ++i) controls[name + "(" + std::to_string(i) + ")"] = &array[i];
-    };
-    add("Text1", c.Text1);
-    add("Combo1", c.Combo1);
-    add("Combo3", c.Combo3);
-    add("Combo4", c.Combo4);
-    add("Check2", c.Check2);
-    add("Check4", c.Check4);
     if (what == "caption") return c.caption;
 
     const auto dot = what.find('.');
     const std::string name = what.substr(0, dot);
     const std::string part = dot == std::string::npos ? "" : what.substr(dot + 1);
-    const auto it = controls.find(name);
-    if (it == controls.end()) throw std::logic_error("no control " + name);
-    return std::visit(
-        [&](const auto* control) -> std::string {
-            if (part == "hidden") return control->hidden ? "1" : "0";
-            if (part == "enabled") return control->enabled ? "1" : "0";
-            using T = std::decay_t<decltype(*control)>;
-            if constexpr (std::is_same_v<T, EditList>) return control->Text();
-            else if constexpr (std::is_same_v<T, EditBox>) return control->text;
-            else return std::to_string(control->value);
-        },
-        it->second);
+    std::optional<std::string> shown;
+    ForEachControl(c, [&](const std::string& controlName, const auto& control) {
+        if (controlName != name) return;
+        using T = std::decay_t<decltype(control)>;
+        if (part == "hidden") shown = control.hidden ? "1" : "0";
+        else if (part == "enabled") shown = control.enabled ? "1" : "0";
+        else if constexpr (std::is_same_v<T, EditList>) shown = control.Text();
+        else if constexpr (std::is_same_v<T, EditBox>) shown = control.text;
+        else shown = std::to_string(control.value);
+    });
+    if (!shown) throw std::logic_error("no control " + name);
+    return *shown;
 }
 
 Strings Items(const EditList& list)
