@@ -9,6 +9,7 @@
 #include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
+#include "NameCharKey.h"
 #include "QtText.h"
 #include "Twips.h"
 
@@ -139,17 +140,12 @@ KeyFilter ChEditKeyFilter(const Variant& variant, int index)
     if (index == 0 || index == kOffsetBox) return DecimalKeyFilter();
     if (index == kTxBox) return CharSetFilter(PrintableChars());
     // The name characters: what the radio's name code carries, one per box.
-    const bool spaceToDash = variant.nameAllowsSpaceToDash;
-    return [spaceToDash](int code) {
+    return [&variant](int code) {
         if (code == kKeyCtrlC || code == kKeyCtrlV || code == kKeyCtrlX) return KeyAction::Discard;
         if (code == kKeyEnter) return KeyAction::MoveFocus;
         if (code < 0 || code > 127) return KeyAction::Discard;
         if (code < 32 || code == 127) return KeyAction::Pass;
-        if (code == '\\' || code == '~') return KeyAction::Discard;
-        if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return KeyAction::PassThenMove;
-        if (code >= 'a' && code <= 'z') return KeyAction::PassUpperThenMove;
-        if (code == '-' || code == ':' || (spaceToDash && code <= 45)) return KeyAction::PassThenMove;
-        return KeyAction::Discard;
+        return NameCharKey(variant, code);
     };
 }
 

@@ -12,6 +12,7 @@
 #include "FrmFunBTN.h"
 #include "KeyPictures.h"
 #include "LangText.h"
+#include "NameCharKey.h"
 #include "OptionRules.h"
 #include "QtText.h"
 #include "SharedText.h"
@@ -143,12 +144,7 @@ KeyAction OptionMessageKey(const Variant& v, int code)
     if (code == kKeyCtrlC || code == kKeyCtrlV || code == kKeyCtrlX) return KeyAction::Discard;
     if (code == kKeyEnter) return KeyAction::MoveFocus;
     if (code < 32 || code > 126) return KeyAction::Pass;
-    if (code == '\\' || code == '~') return KeyAction::Discard;
-    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == '-' || code == ':')
-        return KeyAction::PassThenMove;
-    if (code >= 'a' && code <= 'z') return KeyAction::PassUpperThenMove;
-    if (v.nameAllowsSpaceToDash && code <= ',') return KeyAction::PassThenMove;
-    return KeyAction::Discard;
+    return NameCharKey(v, code);
 }
 
 FrmOption::FrmOption(Context& ctx, IModalRunner* runner, QWidget* parent)
