@@ -22,14 +22,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingView final : public IMainView {
-public:
-    void ShowListByData() override {}
-    void ReShowGrid(int grid, int number) override { rows.emplace_back(grid, number); }
-    void ReShowCols(int, int) override {}
-    std::vector<std::pair<int, int>> rows;
-};
-
 // A control's state as text, by its name as the dialog names it: a list's selected
 // item, a box's text, a check box's 0 or 1; "name.hidden" and "name.enabled" give
 // "1" or "0". The dialog's caption is "caption".
@@ -96,7 +88,7 @@ protected:
 
     TestEnv env;
     Model& m = *env.model;
-    RecordingView view;
+    CountingView view;
     std::unique_ptr<ChannelEdit> edit;
 };
 
@@ -218,12 +210,7 @@ TEST_P(ChEditDisplay, RecordToControls)
     EXPECT_TRUE(Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChEditDisplay,
-                         ::testing::Combine(::testing::Values(&VhfVariant(), &UhfVariant()),
-                                            ::testing::ValuesIn(kDisplayCases)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param)->name + "_" + std::get<1>(info.param).name;
-                         });
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS_AND_CASES(ChEditDisplay, kDisplayCases);
 
 TEST_P(ChEdit, DefaultRecordAndFrequenciesPerDeliverable)
 {
@@ -306,12 +293,7 @@ TEST_P(ChEditSquelch, ModesOfferedAndShown)
     EXPECT_EQ(e.c.Combo1[9].Text(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChEditSquelch,
-                         ::testing::Combine(::testing::Values(&VhfVariant(), &UhfVariant()),
-                                            ::testing::ValuesIn(kSquelchCases)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param)->name + "_" + std::get<1>(info.param).name;
-                         });
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS_AND_CASES(ChEditSquelch, kSquelchCases);
 
 // ---- the rules between the controls ----
 
@@ -678,12 +660,7 @@ TEST_P(ChEditEmptyRx, DeletesOrRefuses)
     EXPECT_EQ(view.rows.size(), closed ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChEditEmptyRx,
-                         ::testing::Combine(::testing::Values(&VhfVariant(), &UhfVariant()),
-                                            ::testing::ValuesIn(kEmptyRxCases)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param)->name + "_" + std::get<1>(info.param).name;
-                         });
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS_AND_CASES(ChEditEmptyRx, kEmptyRxCases);
 
 } // namespace
 } // namespace zt::test
