@@ -9,8 +9,10 @@
 // runs the control's rule exactly when the value really changes, for the program's
 // changes while a record is shown as for the user's.
 #include <array>
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Context.h"
@@ -60,6 +62,30 @@ struct ChEditControls {
     std::array<EditCheck, 2> Check4; // reverse, talk-around
     EditCheck Check1, Check3, Check5, Check6, Check7;
 };
+
+// Calls f(name, control) for every control of c, by the name the dialog gives it
+// ("Combo2", "Combo1(3)"): the lists, then the boxes, then the check boxes.
+template <typename Controls, typename F>
+    requires std::same_as<std::remove_const_t<Controls>, ChEditControls>
+void ForEachControl(Controls& c, F&& f)
+{
+    const auto each = [&f](const std::string& name, auto& array) {
+        for (std::size_t i = 0; i < array.size(); ++i) f(name + "(" + std::to_string(i) + ")", array[i]);
+    };
+    f(std::string("Combo2"), c.Combo2);
+    each("Combo1", c.Combo1);
+    each("Combo3", c.Combo3);
+    each("Combo4", c.Combo4);
+    each("Text1", c.Text1);
+    f(std::string("Text2"), c.Text2);
+    f(std::string("Check1"), c.Check1);
+    f(std::string("Check3"), c.Check3);
+    f(std::string("Check5"), c.Check5);
+    f(std::string("Check6"), c.Check6);
+    f(std::string("Check7"), c.Check7);
+    each("Check2", c.Check2);
+    each("Check4", c.Check4);
+}
 
 // The controls as designed, before the dialog loads: the fixed list items and the
 // controls that start hidden.

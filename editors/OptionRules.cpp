@@ -1,7 +1,10 @@
 #include "OptionRules.h"
 
+#include <algorithm>
+
 #include "ChannelList.h"
 #include "FixText.h"
+#include "ItemLists.h"
 #include "LangText.h"
 #include "NumberText.h"
 #include "SharedText.h"
@@ -179,6 +182,17 @@ OptionShowing OptionShownItem(const Context& ctx, const OptionListSpec& list, co
     case OptionShown::AsChannel: return ByText(std::to_string(static_cast<int>(value) + 1));
     }
     return {};
+}
+
+std::optional<int> OptionShownIndex(const Context& ctx, const OptionListSpec& list, const OptionData& o,
+                                    const std::vector<std::string>& items)
+{
+    const OptionShowing showing = OptionShownItem(ctx, list, o);
+    const int count = static_cast<int>(items.size());
+    if (showing.index) return ListItemOf(*showing.index, count, 0);
+    if (!showing.text) return std::nullopt;
+    const auto it = std::find(items.begin(), items.end(), *showing.text);
+    return it == items.end() || showing.text->empty() ? 0 : static_cast<int>(it - items.begin());
 }
 
 DisplayModeLayout DisplayModeRelation(int displayModeItem)

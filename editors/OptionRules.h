@@ -85,6 +85,12 @@ struct OptionShowing {
 };
 OptionShowing OptionShownItem(const Context& ctx, const OptionListSpec& list, const OptionData& o);
 
+// The item that shows a stored value among the list's items: the item at the index
+// (item 0 when it lies outside the list), or the first item with the text (item 0
+// when none has it); nothing for a list that shows nothing.
+std::optional<int> OptionShownIndex(const Context& ctx, const OptionListSpec& list, const OptionData& o,
+                                    const std::vector<std::string>& items);
+
 // The display-mode relation: with item 1 chosen the sub-option list shows beside
 // a narrowed display-mode list and the VFO/memory list is disabled; otherwise the
 // display-mode list has its full width, the sub-option list is hidden (back on

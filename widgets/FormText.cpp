@@ -137,7 +137,7 @@ void LoadFormText(const Context& ctx, QWidget* window)
         if (!w) continue;
         w->setFont(window->font());
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (const auto id = AsInteger(TagOf(label))) SetCaption(label, GetLangText(ctx, *id));
+            CaptionFromTag(ctx, label);
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             LocaliseTabs(ctx, tabs);
         } else if (qobject_cast<QMenu*>(w) || qobject_cast<QMenuBar*>(w) || qobject_cast<QToolBar*>(w)) {
@@ -146,6 +146,11 @@ void LoadFormText(const Context& ctx, QWidget* window)
             LocaliseOther(ctx, w);
         }
     }
+}
+
+void CaptionFromTag(const Context& ctx, QObject* control)
+{
+    if (const auto id = AsInteger(TagOf(control))) SetCaption(control, GetLangText(ctx, *id));
 }
 
 void SetOKCancelCaption(const Context& ctx, QWidget* window)

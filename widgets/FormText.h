@@ -2,6 +2,7 @@
 // Localisation of windows from the language ids in their controls' tags.
 #include "Context.h"
 
+class QObject;
 class QWidget;
 
 namespace zt {
@@ -15,6 +16,12 @@ namespace zt {
 // without an id, or with text that is no number where one is needed, is left as it
 // is. Windows owned by the window (other forms) are not touched.
 void LoadFormText(const Context& ctx, QWidget* window);
+
+// The control's caption (a window's title, a label's, button's or check box's
+// text, a frame's title) from the language id in its tag; a control whose tag
+// holds no id is left as it is. For windows that localise their captions one by
+// one, with the ids of their design.
+void CaptionFromTag(const Context& ctx, QObject* control);
 
 // The window's button "CommandOK" gets language text 101, "CommandCancel" 102.
 void SetOKCancelCaption(const Context& ctx, QWidget* window);

@@ -7,8 +7,6 @@
 #include "Alert.h"
 #include "FormBuilder.h"
 #include "FormText.h"
-#include "LangText.h"
-#include "QtText.h"
 #include "Twips.h"
 
 namespace zt {
@@ -85,15 +83,15 @@ void FrmAlert::Form_Load()
 
 void FrmAlert::ChangShowByLanguage()
 {
-    SetCaption(this, GetLangText(ctx_, 2600));
+    CaptionFromTag(ctx_, this);
     Label1.ForEach([this](int i, QLabel* label) {
-        SetCaption(label, GetLangText(ctx_, 2602 + i));
+        CaptionFromTag(ctx_, label);
         PlaceLabelLeftOf(label, Combo1[i], kLabelGap);
     });
-    SetCaption(Frame1, GetLangText(ctx_, 2612));
-    SetCaption(Check1, GetLangText(ctx_, 2613));
+    CaptionFromTag(ctx_, Frame1);
+    CaptionFromTag(ctx_, Check1);
     Label2.ForEach([this](int i, QLabel* label) {
-        SetCaption(label, GetLangText(ctx_, 2614 + i));
+        CaptionFromTag(ctx_, label);
         PlaceLabelLeftOf(label, Combo2[i], kLabelGap);
     });
     SetOKCancelCaption(ctx_, this);

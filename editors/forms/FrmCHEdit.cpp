@@ -9,6 +9,7 @@
 #include "FormBuilder.h"
 #include "FormText.h"
 #include "LangText.h"
+#include "NameCharKey.h"
 #include "QtText.h"
 #include "Twips.h"
 
@@ -139,17 +140,12 @@ KeyFilter ChEditKeyFilter(const Variant& variant, int index)
     if (index == 0 || index == kOffsetBox) return DecimalKeyFilter();
     if (index == kTxBox) return CharSetFilter(PrintableChars());
     // The name characters: what the radio's name code carries, one per box.
-    const bool spaceToDash = variant.nameAllowsSpaceToDash;
-    return [spaceToDash](int code) {
+    return [&variant](int code) {
         if (code == kKeyCtrlC || code == kKeyCtrlV || code == kKeyCtrlX) return KeyAction::Discard;
         if (code == kKeyEnter) return KeyAction::MoveFocus;
         if (code < 0 || code > 127) return KeyAction::Discard;
         if (code < 32 || code == 127) return KeyAction::Pass;
-        if (code == '\\' || code == '~') return KeyAction::Discard;
-        if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return KeyAction::PassThenMove;
-        if (code >= 'a' && code <= 'z') return KeyAction::PassUpperThenMove;
-        if (code == '-' || code == ':' || (spaceToDash && code <= 45)) return KeyAction::PassThenMove;
-        return KeyAction::Discard;
+        return NameCharKey(variant, code);
     };
 }
 
@@ -177,7 +173,7 @@ FrmCHEdit::FrmCHEdit(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx)
     Frame1 = c.Get<QGroupBox>("Frame1");
     SetTypingLimit(Text1[kOffsetBox], ctx_.variant.offsetBoxMaxLength);
 
-    ConnectControls();
+    ConnectControls(c);
     Form_Load();
 }
 
@@ -186,20 +182,14 @@ FrmCHEdit::~FrmCHEdit()
     Form_Unload();
 }
 
-void FrmCHEdit::ConnectControls()
+void FrmCHEdit::ConnectControls(const FormControls& c)
 {
-    ChEditControls& s = edit_.c;
-    lists_.emplace_back(Combo2, &s.Combo2);
-    Combo1.ForEach([&](int i, ComboBox* w) { lists_.emplace_back(w, &s.Combo1.at(static_cast<std::size_t>(i))); });
-    Combo3.ForEach([&](int i, ComboBox* w) { lists_.emplace_back(w, &s.Combo3.at(static_cast<std::size_t>(i))); });
-    Combo4.ForEach([&](int i, ComboBox* w) { lists_.emplace_back(w, &s.Combo4.at(static_cast<std::size_t>(i))); });
-    Text1.ForEach([&](int i, QLineEdit* w) { boxes_.emplace_back(w, &s.Text1.at(static_cast<std::size_t>(i))); });
-    boxes_.emplace_back(Text2, &s.Text2);
-    for (auto [w, value] : {std::pair{Check1, &s.Check1}, std::pair{Check3, &s.Check3}, std::pair{Check5, &s.Check5},
-                            std::pair{Check6, &s.Check6}, std::pair{Check7, &s.Check7}})
-        checks_.emplace_back(w, value);
-    Check2.ForEach([&](int i, QCheckBox* w) { checks_.emplace_back(w, &s.Check2.at(static_cast<std::size_t>(i))); });
-    Check4.ForEach([&](int i, QCheckBox* w) { checks_.emplace_back(w, &s.Check4.at(static_cast<std::size_t>(i))); });
+    ForEachControl(edit_.c, [&](const std::string& name, auto& value) {
+        using Value = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, EditList>) lists_.emplace_back(c.Get<ComboBox>(name.c_str()), &value);
+        else if constexpr (std::is_same_v<Value, EditBox>) boxes_.emplace_back(c.Get<QLineEdit>(name.c_str()), &value);
+        else checks_.emplace_back(c.Get<QCheckBox>(name.c_str()), &value);
+    });
 
     // A change by the user (not one this window makes while showing the editor's
     // values) goes to the editor, whose rules run; then the window shows the result.

@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace zt {
 
+class FormControls;
+
 // The key filter of Text1(index): 0 and 1 (receive frequency, offset) digits and
 // "."; 2 to 9 (name characters) one character each, upper-cased, then the focus
 // moves on; 10 (transmit frequency) any printable key.
@@ -60,7 +62,8 @@ private:
     void LoadChannelForEdit();
     // The editor's values into the controls (rules do not run for these changes).
     void ShowEdit();
-    void ConnectControls();
+    // Pairs each control with the editor's value it shows and connects the handlers.
+    void ConnectControls(const FormControls& c);
 
     Context& ctx_;
     ChannelEdit edit_;

@@ -12,6 +12,7 @@
 #include "FrmFunBTN.h"
 #include "KeyPictures.h"
 #include "LangText.h"
+#include "NameCharKey.h"
 #include "OptionRules.h"
 #include "QtText.h"
 #include "SharedText.h"
@@ -143,12 +144,7 @@ KeyAction OptionMessageKey(const Variant& v, int code)
     if (code == kKeyCtrlC || code == kKeyCtrlV || code == kKeyCtrlX) return KeyAction::Discard;
     if (code == kKeyEnter) return KeyAction::MoveFocus;
     if (code < 32 || code > 126) return KeyAction::Pass;
-    if (code == '\\' || code == '~') return KeyAction::Discard;
-    if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || code == '-' || code == ':')
-        return KeyAction::PassThenMove;
-    if (code >= 'a' && code <= 'z') return KeyAction::PassUpperThenMove;
-    if (v.nameAllowsSpaceToDash && code <= ',') return KeyAction::PassThenMove;
-    return KeyAction::Discard;
+    return NameCharKey(v, code);
 }
 
 FrmOption::FrmOption(Context& ctx, IModalRunner* runner, QWidget* parent)
@@ -232,9 +228,8 @@ void FrmOption::InitComboLists()
 void FrmOption::ShowList(int index)
 {
     ComboBox* combo = Combo1[index];
-    const OptionShowing showing = OptionShownItem(ctx_, OptionLists()[index], ctx_.model.OptionEdit);
-    if (showing.index) combo->SetListIndexOrFirst(*showing.index);
-    else if (showing.text) combo->SetListIndexOrFirst(ComboIndexOfText(*combo, *showing.text, 0));
+    const auto item = OptionShownIndex(ctx_, OptionLists()[index], ctx_.model.OptionEdit, ComboItems(*combo));
+    if (item) combo->SetListIndexOrFirst(*item);
 }
 
 void FrmOption::ShowOptionData()

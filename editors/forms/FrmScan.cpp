@@ -6,8 +6,6 @@
 
 #include "FormBuilder.h"
 #include "FormText.h"
-#include "LangText.h"
-#include "QtText.h"
 #include "Scan.h"
 #include "Twips.h"
 
@@ -15,9 +13,6 @@ namespace zt {
 namespace {
 
 constexpr int kLabelGap = 100; // twips between each label and its list
-
-// The caption id of Label1(i).
-constexpr int kLabelIds[] = {2402, 2403, 2404, 2420, 2405, 2421, 2406, 2407, 2408, 2409, 2410, 2422, 2423};
 
 // One column of labelled lists; each group's two priority channels stand together.
 const ControlSpec kControls[] = {
@@ -85,12 +80,12 @@ void FrmScan::Form_Load()
 
 void FrmScan::ChangShowByLanguage()
 {
-    SetCaption(this, GetLangText(ctx_, 2400));
+    CaptionFromTag(ctx_, this);
     Label1.ForEach([this](int i, QLabel* label) {
-        SetCaption(label, GetLangText(ctx_, kLabelIds[i]));
+        CaptionFromTag(ctx_, label);
         PlaceLabelLeftOf(label, Combo1[i], kLabelGap);
     });
-    SetCaption(Check1, GetLangText(ctx_, 2413));
+    CaptionFromTag(ctx_, Check1);
     SetOKCancelCaption(ctx_, this);
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
-#include <variant>
 #include <vector>
 
 #include "ChannelEdit.h"
@@ -22,49 +22,28 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class RecordingView final : public IMainView {
-public:
-    void ShowListByData() override {}
-    void ReShowGrid(int grid, int number) override { rows.emplace_back(grid, number); }
-    void ReShowCols(int, int) override {}
-    std::vector<std::pair<int, int>> rows;
-};
-
 // A control's state as text, by its name as the dialog names it: a list's selected
 // item, a box's text, a check box's 0 or 1; "name.hidden" and "name.enabled" give
 // "1" or "0". The dialog's caption is "caption".
 std::string Shown(const ChEditControls& c, const std::string& what)
 {
-    using Control = std::variant<const EditList*, const EditBox*, const EditCheck*>;
-    std::map<std::string, Control> controls{{"Combo2", &c.Combo2}, {"Text2", &c.Text2}, {"Check1", &c.Check1},
-                                            {"Check3", &c.Check3}, {"Check5", &c.Check5}, {"Check6", &c.Check6},
-                                            {"Check7", &c.Check7}};
-    auto add = [&](const std::string& name, const auto& array) {
-        for (std::size_t i = 0; i < array.size(); ++i) controls[name + "(" + std::to_string(i) + ")"] = &array[i];
-    };
-    add("Text1", c.Text1);
-    add("Combo1", c.Combo1);
-    add("Combo3", c.Combo3);
-    add("Combo4", c.Combo4);
-    add("Check2", c.Check2);
-    add("Check4", c.Check4);
     if (what == "caption") return c.caption;
 
     const auto dot = what.find('.');
     const std::string name = what.substr(0, dot);
     const std::string part = dot == std::string::npos ? "" : what.substr(dot + 1);
-    const auto it = controls.find(name);
-    if (it == controls.end()) throw std::logic_error("no control " + name);
-    return std::visit(
-        [&](const auto* control) -> std::string {
-            if (part == "hidden") return control->hidden ? "1" : "0";
-            if (part == "enabled") return control->enabled ? "1" : "0";
-            using T = std::decay_t<decltype(*control)>;
-            if constexpr (std::is_same_v<T, EditList>) return control->Text();
-            else if constexpr (std::is_same_v<T, EditBox>) return control->text;
-            else return std::to_string(control->value);
-        },
-        it->second);
+    std::optional<std::string> shown;
+    ForEachControl(c, [&](const std::string& controlName, const auto& control) {
+        if (controlName != name) return;
+        using T = std::decay_t<decltype(control)>;
+        if (part == "hidden") shown = control.hidden ? "1" : "0";
+        else if (part == "enabled") shown = control.enabled ? "1" : "0";
+        else if constexpr (std::is_same_v<T, EditList>) shown = control.Text();
+        else if constexpr (std::is_same_v<T, EditBox>) shown = control.text;
+        else shown = std::to_string(control.value);
+    });
+    if (!shown) throw std::logic_error("no control " + name);
+    return *shown;
 }
 
 Strings Items(const EditList& list)
@@ -109,7 +88,7 @@ protected:
 
     TestEnv env;
     Model& m = *env.model;
-    RecordingView view;
+    CountingView view;
     std::unique_ptr<ChannelEdit> edit;
 };
 
@@ -231,12 +210,7 @@ TEST_P(ChEditDisplay, RecordToControls)
     EXPECT_TRUE(Messages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChEditDisplay,
-                         ::testing::Combine(::testing::Values(&VhfVariant(), &UhfVariant()),
-                                            ::testing::ValuesIn(kDisplayCases)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param)->name + "_" + std::get<1>(info.param).name;
-                         });
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS_AND_CASES(ChEditDisplay, kDisplayCases);
 
 TEST_P(ChEdit, DefaultRecordAndFrequenciesPerDeliverable)
 {
@@ -319,12 +293,7 @@ TEST_P(ChEditSquelch, ModesOfferedAndShown)
     EXPECT_EQ(e.c.Combo1[9].Text(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChEditSquelch,
-                         ::testing::Combine(::testing::Values(&VhfVariant(), &UhfVariant()),
-                                            ::testing::ValuesIn(kSquelchCases)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param)->name + "_" + std::get<1>(info.param).name;
-                         });
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS_AND_CASES(ChEditSquelch, kSquelchCases);
 
 // ---- the rules between the controls ----
 
@@ -691,12 +660,7 @@ TEST_P(ChEditEmptyRx, DeletesOrRefuses)
     EXPECT_EQ(view.rows.size(), closed ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ChEditEmptyRx,
-                         ::testing::Combine(::testing::Values(&VhfVariant(), &UhfVariant()),
-                                            ::testing::ValuesIn(kEmptyRxCases)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param)->name + "_" + std::get<1>(info.param).name;
-                         });
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS_AND_CASES(ChEditEmptyRx, kEmptyRxCases);
 
 } // namespace
 } // namespace zt::test

@@ -2,8 +2,6 @@
 // stored value shows, the relations, the message boxes and the key password.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "Fakes.h"
 #include "LangText.h"
 #include "OptionRules.h"
@@ -135,11 +133,7 @@ TEST_P(OptionRules, EveryStoredItemShowsItsItem)
             SCOPED_TRACE(std::to_string(list.index) + " " + items[i]);
             OptionData o;
             o.*list.field = OptionChoiceValue(list, i, items[i]).value();
-            const OptionShowing shown = OptionShownItem(env.ctx, list, o);
-            // A text that is no item shows item 0.
-            const auto it = std::find(items.begin(), items.end(), shown.text.value_or(""));
-            const int index = shown.index ? *shown.index : (it == items.end() ? 0 : int(it - items.begin()));
-            EXPECT_EQ(index, i);
+            EXPECT_EQ(OptionShownIndex(env.ctx, list, o, items), i);
         }
     }
 }

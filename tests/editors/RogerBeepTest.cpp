@@ -1,39 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Fakes.h"
 #include "LangText.h"
 #include "RogerBeep.h"
+#include "RogerBeepSets.h"
 #include "VariantParam.h"
 
 namespace zt::test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-struct ToneSpec {
-    int freq;
-    int length;
-};
-
-// A set with the given tones from tone 1 on; the other tones stay empty.
-RBToneSet MakeSet(int repeat, int pause, std::initializer_list<ToneSpec> tones)
-{
-    RBToneSet s;
-    s.RecycleTimes = static_cast<Integer>(repeat);
-    s.InterTime = static_cast<Integer>(pause);
-    int j = 1;
-    for (const auto& t : tones) {
-        s.Tone[j].Freq = static_cast<Integer>(t.freq);
-        s.Tone[j].ToneLong = static_cast<Integer>(t.length);
-        ++j;
-    }
-    return s;
-}
 
 class RogerBeepSets : public EachVariant {
 protected:
@@ -48,15 +27,6 @@ protected:
         Integer state = set;
         if (player.RbPrepare(state)) player.RbPlay(state);
         return speaker.Sounds();
-    }
-    // Stops the test instead of hanging when a player never returns.
-    void LimitCalls(std::size_t limit)
-    {
-        auto previous = speaker.afterCall;
-        speaker.afterCall = [this, limit, previous] {
-            if (previous) previous();
-            if (speaker.calls.size() > limit) throw std::runtime_error("the player does not stop");
-        };
     }
 };
 
@@ -242,7 +212,7 @@ TEST_P(RogerBeepSets, RepeatAbove256PlaysUntilStopped)
         speaker.afterCall = [&] {
             if (speaker.calls.back().starts_with("tone") && ++tones == stopAfter) player.RbStopFlag = -1;
         };
-        LimitCalls(10 * stopAfter);
+        LimitCalls(speaker, 10 * stopAfter);
         m.RogerBeep()[8] = MakeSet(c.repeat, 0, {{100, 1}});
         EXPECT_NO_THROW(Play(8));
         EXPECT_EQ(tones, c.tones);
@@ -273,7 +243,7 @@ TEST_P(RogerBeepSets, EndlessPlayOfASetWithoutTonesCanBeStopped)
         if (speaker.calls.size() == 1) state = 3;
         if (speaker.calls.back().starts_with("pause") && ++pauses == 5) player.RbStopFlag = -1;
     };
-    LimitCalls(1000);
+    LimitCalls(speaker, 1000);
     ASSERT_TRUE(player.RbPrepare(state));
     EXPECT_NO_THROW(player.RbPlay(state));
     EXPECT_EQ(speaker.Sounds(), (Strings{"tone 1000 10", "pause 20", "pause 20", "pause 20", "pause 20", "pause 20"}));

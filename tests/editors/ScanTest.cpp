@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ChannelEditorSetup.h"
 #include "Fakes.h"
 #include "LangText.h"
 #include "Scan.h"
@@ -11,18 +12,6 @@ namespace zt::test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-void SetChannels(Model& m, std::initializer_list<int> numbers)
-{
-    int i = 0;
-    for (int n : numbers) {
-        m.ChannelList[i] = ChannelRecord{};
-        m.ChannelList[i].ChNo = static_cast<Integer>(n);
-        m.ChannelList[i].Used = 1;
-        ++i;
-    }
-    m.ChannelCount() = static_cast<Integer>(i);
-}
 
 TEST(ScanRules, RevertOptionsAndPriorityListsOfEachMode)
 {

@@ -1,8 +1,10 @@
 #pragma once
 // What the channel editor's tests start from: its language texts, short and
 // distinct so that a test can name the items and captions it expects, and a data
-// set of a few channels in one band.
+// set of a few channels in one band; and the bare channel lists of the other
+// editors' tests.
 #include <filesystem>
+#include <initializer_list>
 
 #include "Band.h"
 #include "Defaults.h"
@@ -43,6 +45,20 @@ inline ChannelRecord& AddChannel(Context& ctx, Integer no, const char* mhz)
     r = NewChannelWithFreq(ctx.variant, no, mhz);
     ++m.ChannelCount();
     return r;
+}
+
+// The channel list holds exactly these channel numbers, in this order, each a
+// used entry and otherwise empty.
+inline void SetChannels(Model& m, std::initializer_list<int> numbers)
+{
+    int i = 0;
+    for (int n : numbers) {
+        m.ChannelList[i] = ChannelRecord{};
+        m.ChannelList[i].ChNo = static_cast<Integer>(n);
+        m.ChannelList[i].Used = 1;
+        ++i;
+    }
+    m.ChannelCount() = static_cast<Integer>(i);
 }
 
 } // namespace zt::test

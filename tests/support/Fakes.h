@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Context.h"
@@ -67,13 +68,14 @@ public:
     std::vector<SerialPortEntry> ports;
 };
 
-// Counts the main window's full redraws.
+// Counts the main window's full redraws and records its row redraws.
 class CountingView final : public IMainView {
 public:
     void ShowListByData() override { ++shown; }
-    void ReShowGrid(int, int) override {}
+    void ReShowGrid(int grid, int number) override { rows.emplace_back(grid, number); }
     void ReShowCols(int, int) override {}
     int shown = 0;
+    std::vector<std::pair<int, int>> rows; // (grid, number) of each ReShowGrid
 };
 
 class FakeClock final : public IClock {

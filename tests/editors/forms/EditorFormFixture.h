@@ -1,8 +1,14 @@
 #pragma once
-// A new data set with fake services and a small language file, for the editors'
-// windows, run once per deliverable.
+// The editors' windows on a new data set with fake services, run once per
+// deliverable, with the shipped language files or a small language file.
 #include <QTest>
+#include <QWidget>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "ChannelEditorSetup.h"
+#include "ComboBox.h"
 #include "Defaults.h"
 #include "Fakes.h"
 #include "FindControl.h"
@@ -11,18 +17,42 @@
 
 namespace zt::test {
 
-class EditorForm : public EachVariant {
-protected:
-    explicit EditorForm(const std::string& languageFile = "")
+// The language texts the model reads.
+struct LanguageTexts {
+    bool shipped = false; // the shipped language files
+    std::string lines;    // else an english.ini of OK, Cancel and these lines
+};
+inline const LanguageTexts kShippedTexts{.shipped = true};
+
+// The untitled new data set in the current language.
+class EditorEnv : public TestEnv {
+public:
+    EditorEnv(const Variant& v, const LanguageTexts& texts) : TestEnv(v)
     {
-        WriteFile(env.folder.path() / "language" / "english.ini", "[OTHER]\n101=&OK\n102=&Cancel\n" + languageFile);
+        if (texts.shipped) UseShippedLanguageFiles(folder.path());
+        else WriteFile(folder.path() / "language" / "english.ini", "[OTHER]\n101=&OK\n102=&Cancel\n" + texts.lines);
         SetLanguage(M(), 1);
         InitMessageTexts(M());
         InitDialogButtonTexts(M());
-        M().ModelDisplayName = V().modelDisplayName;
-        NewData(env.ctx); // the untitled data set, equal to its file copy
+        M().ModelDisplayName = v.modelDisplayName;
+        NewData(ctx); // equal to its file copy
     }
-    Model& M() { return *env.model; }
+    Model& M() { return *model; }
+
+    // The channel list holds exactly these channel numbers, in this order.
+    void SetChannels(std::initializer_list<int> numbers) { test::SetChannels(M(), numbers); }
+    // The data set as it stands is the one last saved.
+    void MarkSaved()
+    {
+        M().RadioDataFileCopy = M().RadioDataAll;
+        M().FileChannelList = M().ChannelList;
+    }
+};
+
+class EditorForm : public EachVariant {
+protected:
+    explicit EditorForm(const LanguageTexts& texts = {}) : env(V(), texts) {}
+    Model& M() { return env.M(); }
 
     // The control of that objectName in the form, typed.
     template <typename T>
@@ -30,15 +60,27 @@ protected:
     {
         return Control<T>(form, name);
     }
-    // Shows the form and gives it the keyboard.
-    static void Activate(QWidget& form)
-    {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
 
-    TestEnv env{V()};
+    EditorEnv env;
 };
+
+// Shows the window and gives it the keyboard.
+inline void Activate(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The objectNames that start with prefix, in the window's focus order from its
+// first such control.
+inline std::vector<std::string> FocusOrder(const QWidget& window, const QString& prefix)
+{
+    std::vector<std::string> names;
+    QWidget* w = const_cast<QWidget&>(window).nextInFocusChain();
+    for (int step = 0; step < 2000 && w != &window; ++step, w = w->nextInFocusChain())
+        if (w->objectName().startsWith(prefix)) names.push_back(w->objectName().toStdString());
+    return names;
+}
 
 } // namespace zt::test

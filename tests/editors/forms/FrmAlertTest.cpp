@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Defaults.h"
-#include "EditorEnv.h"
+#include "EditorFormFixture.h"
 #include "FindControl.h"
 #include "FrmAlert.h"
 #include "Twips.h"
@@ -24,9 +24,9 @@ void DtmfMemories(EditorEnv& env, std::initializer_list<int> indexes)
     for (int k : indexes) env.M().RadioData().DTMFData.Codes[k].CodeLen = 4;
 }
 
-class AlertEditor : public EachVariant {
+class AlertEditor : public EditorForm {
 protected:
-    AlertEditor() : env(V())
+    AlertEditor() : EditorForm(kShippedTexts)
     {
         env.SetChannels({10, 5, 300, kVfoChannelNo});
         InitAlertDefaults(env.M());
@@ -36,8 +36,6 @@ protected:
     static ComboBox* Combo1(const FrmAlert& f, int i) { return Control<ComboBox>(f, ArrayMemberName("Combo1", i)); }
     static ComboBox* Combo2(const FrmAlert& f, int i) { return Control<ComboBox>(f, ArrayMemberName("Combo2", i)); }
     static QCheckBox* Check1(const FrmAlert& f) { return Control<QCheckBox>(f, "Check1"); }
-
-    EditorEnv env;
 };
 
 // Stored → shown → stored: Cancel leaves the block as it was, OK stores what the

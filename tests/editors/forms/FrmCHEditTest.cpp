@@ -11,6 +11,7 @@
 
 #include "ChannelEditorSetup.h"
 #include "ComboBox.h"
+#include "EditorFormFixture.h"
 #include "Fakes.h"
 #include "FindControl.h"
 #include "FrmCHEdit.h"
@@ -112,13 +113,6 @@ protected:
     {
         m.EditChannelNo = no;
         return std::make_unique<FrmCHEdit>(env.ctx);
-    }
-    // Shows the window and gives it the keyboard.
-    static void Activate(QDialog& form)
-    {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     Strings Messages() const { return env.messages.Texts(); }
     static QLineEdit* Text1(const QDialog& f, int i) { return Control<QLineEdit>(f, ArrayMemberName("Text1", i)); }

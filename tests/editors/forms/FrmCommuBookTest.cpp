@@ -6,7 +6,7 @@
 
 #include "CommBookFile.h"
 #include "Defaults.h"
-#include "EditorEnv.h"
+#include "EditorFormFixture.h"
 #include "FindControl.h"
 #include "FlexGrid.h"
 #include "FrmCommuBook.h"
@@ -47,15 +47,13 @@ TEST(BookEditKeys, EachColumnsCharacters)
     for (const Case& c : cases) EXPECT_EQ(BookEditKeyAction(c.col, c.code), c.action) << c.name;
 }
 
-class BookEditor : public EachVariant {
+class BookEditor : public EditorForm {
 protected:
-    BookEditor() : env(V())
+    BookEditor() : EditorForm(kShippedTexts)
     {
-        NewData(env.ctx);
         form = std::make_unique<FrmCommuBook>(env.ctx);
         form->show();
     }
-    Model& M() { return env.M(); }
     FlexGrid* Grid() { return Control<FlexGrid>(*form, "MSFlexGrid1"); }
     QLineEdit* Editor() { return Control<QLineEdit>(*form, "Text1"); }
     // The user enters a cell and types: Backspaces first to clear it when asked.
@@ -70,7 +68,6 @@ protected:
     fs::path Path(const char* name) { return env.folder.path() / name; }
     std::string LastMessage() { return env.messages.shown.empty() ? "" : env.messages.shown.back().text; }
 
-    EditorEnv env;
     std::unique_ptr<FrmCommuBook> form;
 };
 

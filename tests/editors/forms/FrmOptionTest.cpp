@@ -24,7 +24,7 @@ const char* const kTexts = "1701=Function Settings\n1739=Message\n1796=(Freq)\n1
 
 class FrmOptionTest : public EditorForm {
 protected:
-    FrmOptionTest() : EditorForm(kTexts) {}
+    FrmOptionTest() : EditorForm({.lines = kTexts}) {}
     OptionData& Options() { return M().RadioData().Options; }
 
     static ComboBox* List(const FrmOption& f, int i) { return C<ComboBox>(f, ArrayMemberName("Combo1", i)); }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "DataFile.h"
-#include "EditorEnv.h"
+#include "EditorFormFixture.h"
 #include "FindControl.h"
 #include "FrmScan.h"
 #include "ModalRunner.h"
@@ -43,14 +43,12 @@ ScanData SampleBlock()
     return s;
 }
 
-class ScanEditor : public EachVariant {
+class ScanEditor : public EditorForm {
 protected:
-    ScanEditor() : env(V()) { env.SetChannels({10, 5, 300, kVfoChannelNo}); }
+    ScanEditor() : EditorForm(kShippedTexts) { env.SetChannels({10, 5, 300, kVfoChannelNo}); }
     ScanData& Stored() { return env.M().RadioData().ScanInfo; }
     static ComboBox* Combo1(const FrmScan& f, int i) { return Control<ComboBox>(f, ArrayMemberName("Combo1", i)); }
     static QPushButton* Button(const FrmScan& f, const char* name) { return Control<QPushButton>(f, name); }
-
-    EditorEnv env;
 };
 
 // Stored → shown → stored: what opening shows and repairs, what Cancel leaves and

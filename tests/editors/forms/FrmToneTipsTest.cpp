@@ -4,10 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
-#include <stdexcept>
+#include <initializer_list>
 
 #include "EditorFormFixture.h"
 #include "FrmToneTips.h"
+#include "RogerBeepSets.h"
 
 namespace zt::test {
 namespace {
@@ -21,13 +22,9 @@ protected:
         for (RBToneSet& s : M().RogerBeep()) s = RBToneSet{};
     }
     // Set k: passes, pause and tones (frequency, length) from tone 1 on.
-    void SetSet(int k, int repeat, int pause, std::vector<RBTone> tones)
+    void SetSet(int k, int repeat, int pause, std::initializer_list<ToneSpec> tones)
     {
-        RBToneSet s;
-        s.RecycleTimes = static_cast<Integer>(repeat);
-        s.InterTime = static_cast<Integer>(pause);
-        for (std::size_t j = 0; j < tones.size(); ++j) s.Tone[static_cast<int>(j) + 1] = tones[j];
-        M().RogerBeep()[k] = s;
+        M().RogerBeep()[k] = MakeSet(repeat, pause, tones);
     }
     // Channel 1 (list entry 1; entry 0 is the VFO) refers to set k for both tones.
     void ChannelUses(int k)
@@ -56,15 +53,6 @@ protected:
                 if (p == qRgb(0, 0, 255)) ++blue;
             }
         return {red, blue};
-    }
-    // Fails the test instead of hanging when a playback never ends.
-    void LimitCalls()
-    {
-        auto previous = env.pcSpeaker.afterCall;
-        env.pcSpeaker.afterCall = [this, previous] {
-            if (previous) previous();
-            if (env.pcSpeaker.calls.size() > 200) throw std::runtime_error("the playback does not stop");
-        };
     }
 };
 
@@ -230,7 +218,7 @@ TEST_P(FrmToneTipsTest, StopCloseAndEscapeDuringPlayback)
             else if (way == Way::Close) C<QPushButton>(f, "CommandClose")->click();
             else QTest::keyClick(&f, Qt::Key_Escape);
         };
-        LimitCalls();
+        LimitCalls(env.pcSpeaker, 200);
         Play(f)->click();
         EXPECT_TRUE(playDisabled);
         EXPECT_EQ(env.pcSpeaker.Sounds(), Strings{"tone 1000 30"});
