@@ -194,27 +194,19 @@ FrmOption::FrmOption(Context& ctx, IModalRunner* runner, QWidget* parent)
 void FrmOption::Form_Load()
 {
     FormLoaded = false;
-    LoadFormText(ctx_, this); // the language's font
     ChangShowByLanguage();
     InitComboLists();
     ShowOptionData();
     FormLoaded = true;
 }
 
+// The language's font and every caption, from the language ids of the form's
+// table; then the labels are placed left of their controls.
 void FrmOption::ChangShowByLanguage()
 {
-    SetCaption(this, GetLangText(ctx_, 1701));
-    Label1.ForEach([this](int i, QLabel* label) {
-        SetCaption(label, GetLangText(ctx_, 5100 + i));
-        PlaceLabelLeftOf(label, Combo1[i], kLabelGap);
-    });
-    SetCaption(Label2, GetLangText(ctx_, 1739));
+    LoadFormText(ctx_, this);
+    Label1.ForEach([this](int i, QLabel* label) { PlaceLabelLeftOf(label, Combo1[i], kLabelGap); });
     PlaceLabelLeftOf(Label2, Text1[0], kLabelGap);
-    SetCaption(Label3, GetLangText(ctx_, 5250));
-    SetCaption(Frame2, GetLangText(ctx_, 5251));
-    Check1.ForEach([this](int j, QCheckBox* box) { SetCaption(box, GetLangText(ctx_, 5200 + j)); });
-    Frame3.ForEach([this](int k, QGroupBox* frame) { SetCaption(frame, GetLangText(ctx_, 5400 + k)); });
-    SetOKCancelCaption(ctx_, this);
 }
 
 void FrmOption::InitComboLists()

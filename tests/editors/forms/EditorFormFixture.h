@@ -22,7 +22,7 @@ struct LanguageTexts {
     bool shipped = false; // the shipped language files
     std::string lines;    // else an english.ini of OK, Cancel and these lines
 };
-inline const LanguageTexts kShippedTexts{.shipped = true};
+inline const LanguageTexts kShippedTexts{.shipped = true, .lines = {}};
 
 // The untitled new data set in the current language.
 class EditorEnv : public TestEnv {
