@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ChannelList.h"
 #include "FiveToneCode.h"
 #include "FiveToneDecode.h"
 #include "FiveToneGrid.h"
@@ -251,7 +250,7 @@ void Frm5Tone::Form_Load()
     PlaceLabelLeftOf(Label4[3], Text7, kLabelGap);
     InitComboLists(ctx_, Lists());
     InitGrid(*MSHFlexGrid1);
-    ctx_.model.RadioDataEdit = ctx_.model.RadioData();
+    Begin5ToneEdit(ctx_.model);
     ShowTone5Data();
     FormLoaded = true;
 }
@@ -297,9 +296,7 @@ void Frm5Tone::CommandOK_Click()
     SaveTone5Data({});
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
     if (!IsInfoKillStunWakenOK()) return;
-    ctx_.model.RadioData() = ctx_.model.RadioDataEdit;
-    RepairChannelSignalling(ctx_);
-    RepairAlertSignalling(ctx_.model);
+    Confirm5ToneEdit(ctx_);
     accept();
 }
 

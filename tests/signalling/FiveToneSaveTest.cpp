@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "Defaults.h"
+#include "Fakes.h"
 #include "FiveToneSave.h"
+#include "VariantParam.h"
 
 namespace zt {
 namespace {
@@ -236,3 +239,49 @@ TEST(FiveToneSave, SystemSettingsShownAndStored)
 
 } // namespace
 } // namespace zt
+
+namespace zt::test {
+namespace {
+
+class Tone5Confirm : public EachVariant {};
+
+TEST_P(Tone5Confirm, OkCopiesTheEditBackAndMovesChannelsAndAlertOffFreedEntries)
+{
+    TestEnv env(V());
+    CountingView view;
+    env.ctx.view = &view;
+    Model& m = *env.model;
+    ResetSettingsData(m);
+    for (T5ToneCode& e : m.RadioData().Tone5Data.List) e.Empty = 1;
+    m.RadioData().Tone5Data.List[6].Empty = 0;
+    m.ChannelCount() = 2;
+    m.ChannelList[0].ChNo = 513;
+    m.ChannelList[1].ChNo = 1;
+    m.ChannelList[1].OptSignal = 3;
+    m.ChannelList[1].FiveToneNo = 20;
+    m.RadioData().Alert.IdType = 2;
+    m.RadioData().Alert.IdGroup = 20;
+
+    Begin5ToneEdit(m);
+    m.RadioDataEdit.Tone5Data.List[21].Empty = 0;
+    EXPECT_EQ(m.RadioData().Tone5Data.List[21].Empty, 1) << "the live block waits for OK";
+    Confirm5ToneEdit(env.ctx);
+    EXPECT_EQ(m.RadioData().Tone5Data.List[21].Empty, 0);
+    EXPECT_EQ(m.ChannelList[1].FiveToneNo, 20);
+    EXPECT_EQ(m.RadioData().Alert.IdGroup, 20);
+    EXPECT_EQ(view.shown, 1);
+
+    Begin5ToneEdit(m);
+    m.RadioDataEdit.Tone5Data.List[21].Empty = 1;
+    Confirm5ToneEdit(env.ctx);
+    EXPECT_EQ(m.ChannelList[1].FiveToneNo, 5);
+    EXPECT_EQ(m.RadioData().Alert.IdGroup, 5) << "repaired in the live settings only";
+    EXPECT_EQ(m.RadioDataEdit.Alert.IdGroup, 20);
+    EXPECT_EQ(m.RadioData().Tone5Data, m.RadioDataEdit.Tone5Data);
+    EXPECT_EQ(view.shown, 2);
+}
+
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS(Tone5Confirm);
+
+} // namespace
+} // namespace zt::test
