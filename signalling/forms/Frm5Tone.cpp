@@ -287,11 +287,7 @@ void Frm5Tone::SetCaptions()
 
 void Frm5Tone::CommandOK_Click()
 {
-    if (OwnId().size() != static_cast<std::size_t>(kOwnIdChars)) {
-        ctx_.Messages().Show(GetLangMsgText(ctx_, "900C"), MsgButtons::Ok);
-        Text2->setFocus();
-        return;
-    }
+    if (!OwnIdComplete()) return;
     CommitGridCell(CurTone5Row, CurTone5Col);
     SaveTone5Data({});
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
@@ -530,14 +526,18 @@ void Frm5Tone::CloseCodeEditor()
 
 // ---- own ID and PTT-ID code boxes ----
 
+bool Frm5Tone::OwnIdComplete()
+{
+    if (OwnId().size() == static_cast<std::size_t>(kOwnIdChars)) return true;
+    ctx_.Messages().Show(GetLangMsgText(ctx_, "900C"), MsgButtons::Ok);
+    Text2->setFocus();
+    return false;
+}
+
 bool Frm5Tone::Text2_LostFocus()
 {
+    if (!OwnIdComplete()) return false;
     const std::string own = OwnId();
-    if (own.size() != static_cast<std::size_t>(kOwnIdChars)) {
-        ctx_.Messages().Show(GetLangMsgText(ctx_, "900C"), MsgButtons::Ok);
-        Text2->setFocus();
-        return false;
-    }
     T5ToneData& d = Edit();
     OldSelfID = TrimFixStr(d.SelfID.Raw());
     StoreOwnId(d, own);
@@ -558,13 +558,8 @@ bool Frm5Tone::Text4_LostFocus(int index)
 
 void Frm5Tone::SaveInfoCode(int rID)
 {
-    TInfoCode& c = Edit().InfoCode[rID];
-    c.Func = static_cast<Byte>(std::max(Combo7[0]->ListIndex(), 0));
-    c.Response = static_cast<Byte>(std::max(Combo7[1]->ListIndex(), 0));
-    const std::string code = ToLatin1Bytes(Text5->text());
-    c.Code.Set(code);
-    c.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kDecodeCodeChars));
-    c.Name.Set(TrimFixStr(ToLatin1Bytes(Text7->text())));
+    StoreInfoCode(Edit().InfoCode[rID], Combo7[0]->ListIndex(), Combo7[1]->ListIndex(), ToLatin1Bytes(Text5->text()),
+                  ToLatin1Bytes(Text7->text()));
 }
 
 void Frm5Tone::ShowInfoCode()
@@ -573,8 +568,7 @@ void Frm5Tone::ShowInfoCode()
     Combo7[0]->SetListIndex(ShownDecodeFunction(c.Func)); // restricts the responses
     Combo7[1]->SetListIndex(ShownDecodeResponse(c.Func, c.Response));
     Text5->setText(FromLatin1Bytes(InfoCodeText(c)));
-    const int func = Combo7[0]->ListIndex();
-    Text7->setText(func != 0 && func != 6 ? FromLatin1Bytes(c.Name.Trim()) : QString());
+    Text7->setText(DecodeFunctionRuleOf(Combo7[0]->ListIndex()).nameEnabled ? FromLatin1Bytes(c.Name.Trim()) : QString());
 }
 
 void Frm5Tone::Combo6_Click()
