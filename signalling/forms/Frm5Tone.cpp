@@ -584,15 +584,11 @@ void Frm5Tone::Combo7_Click(int index)
     if (index != 0) return;
     ComboBox& response = *Combo7[1];
     const int r = response.ListIndex();
-    response.Clear();
-    for (Long key : kResponseKeys) response.AddItem(GetLangOptionText(ctx_, key));
-    response.SetListIndex(r);
     const DecodeFunctionRule rule = DecodeFunctionRuleOf(Combo7[0]->ListIndex());
-    if (rule.responseCount < static_cast<int>(std::size(kResponseKeys))) {
-        response.Clear();
-        for (int i = 0; i < rule.responseCount; ++i) response.AddItem(GetLangOptionText(ctx_, kResponseKeys[i]));
-    }
-    if (rule.fixedResponse >= 0) response.SetListIndex(rule.fixedResponse);
+    response.Clear();
+    for (int i = 0; i < rule.responseCount; ++i) response.AddItem(GetLangOptionText(ctx_, kResponseKeys[i]));
+    // The rule's response, else the one selected before.
+    response.SetListIndex(rule.fixedResponse >= 0 ? rule.fixedResponse : r);
     response.setEnabled(rule.responseEnabled);
     Text7->setEnabled(rule.nameEnabled);
     if (!rule.nameEnabled) Text7->clear();

@@ -212,6 +212,27 @@ TEST_P(FiveToneEditor, DecodePanelKeepsEditsWhenAnotherCodeIsPicked)
     EXPECT_EQ(Box(*form, "Text5")->text(), "");
 }
 
+TEST_P(FiveToneEditor, DecodeResponseListFollowsTheFunction)
+{
+    auto form = Open();
+    ComboBox* function = List(*form, "Combo7(0)");
+    ComboBox* response = List(*form, "Combo7(1)");
+    function->SetListIndex(0);
+    response->SetListIndex(1);
+    function->SetListIndex(3); // kill: fixed response 2
+    EXPECT_EQ(response->ListCount(), 3);
+    EXPECT_EQ(response->ListIndex(), 2);
+    EXPECT_FALSE(response->isEnabled());
+    function->SetListIndex(0); // no rule: the response selected stays
+    EXPECT_EQ(response->ListCount(), 3);
+    EXPECT_EQ(response->ListIndex(), 2);
+    EXPECT_TRUE(response->isEnabled());
+    function->SetListIndex(1); // two responses, the first selected
+    EXPECT_EQ(response->ListCount(), 2);
+    EXPECT_EQ(response->ListIndex(), 0);
+    EXPECT_TRUE(response->isEnabled());
+}
+
 TEST_P(FiveToneEditor, CodeCellCommitsEncodedAndEmptied)
 {
     auto form = OpenShown();
