@@ -42,15 +42,6 @@ constexpr Long kHeaderKeys[kFiveToneCols] = {60053, 60062, 60079, 60061, 60080, 
 constexpr Long kResponseKeys[] = {60057, 60058, 60059};
 constexpr Long kFunctionKeys[kDecodeFunctionCount] = {60098, 60075, 60074, 60069, 60093, 60082, 60099};
 
-QWidget* MakeGrid(QWidget* parent)
-{
-    auto* grid = new FlexGrid(parent);
-    grid->SetRows(kFiveToneRows + 1);
-    grid->SetCols(kFiveToneCols);
-    grid->SetFixedCols(2);
-    return grid;
-}
-
 // The decode name box takes clipboard keys and Enter as a plain box does; only
 // characters outside 0 to 127 are discarded.
 class AsciiOnly final : public QObject {
@@ -105,7 +96,7 @@ const ControlSpec kControls[] = {
     // The standard's tone table along the right edge.
     {.kind = Ctl::TextArea, .name = "Text1", .rect = {11040, 120, 2400, 9960}, .flags = ctl::ReadOnly},
     // The code list with its floating editors.
-    {.kind = Ctl::Custom, .name = "MSHFlexGrid1", .rect = {120, 4200, 10800, 3360}, .tabIndex = 17, .make = MakeGrid},
+    {.kind = Ctl::Custom, .name = "MSHFlexGrid1", .rect = {120, 4200, 10800, 3360}, .tabIndex = 17, .make = [](QWidget* p) -> QWidget* { return new FlexGrid(p); }},
     {.kind = Ctl::TextBox, .name = "Text3", .rect = {0, 0, 1200, 315}, .flags = ctl::Hidden | ctl::SelectAll | ctl::NoMenu},
     {.kind = Ctl::List, .name = "Combo2", .rect = {0, 0, 1200, 315}, .flags = ctl::Hidden},
     {.kind = Ctl::List, .name = "Combo3", .rect = {0, 0, 1200, 315}, .flags = ctl::Hidden},
@@ -240,6 +231,7 @@ void Frm5Tone::Form_Load()
     for (QWidget* editor : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Combo2),
                             static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Text6)})
         editor->hide();
+    InitGrid(*MSHFlexGrid1); // sized before the captions write its header row
     SetCaptions();
     PlaceLabelLeftOf(Label1[0], Text2, kLabelGap);
     for (int k = 1; k <= 10; ++k) PlaceLabelLeftOf(Label1[k], Combo1[k], kLabelGap);
@@ -249,7 +241,6 @@ void Frm5Tone::Form_Load()
     PlaceLabelLeftOf(Label4[2], Text5, kLabelGap);
     PlaceLabelLeftOf(Label4[3], Text7, kLabelGap);
     InitComboLists(ctx_, Lists());
-    InitGrid(*MSHFlexGrid1);
     Begin5ToneEdit(ctx_.model);
     ShowTone5Data();
     FormLoaded = true;
