@@ -20,8 +20,6 @@ constexpr int kLabelGap = 100;
 constexpr int kToneBoxChars = 6;
 constexpr int kNameChars = 7;
 constexpr int kHeaderRowHeight = 500;
-const QColor kHeaderFore(0, 0, 155);
-const QColor kCodeFore(0, 0, 255);
 
 // The tab control: two pages, "SSTab1Tab0" (encode) and "SSTab1Tab1" (decode).
 QWidget* MakeTabs(QWidget* parent)
@@ -197,9 +195,9 @@ void Frm2Tone::InitGrid()
     for (int row = 1; row <= kTone2LastRow; ++row) g.SetTextMatrix(row, 0, QString::number(row - 1));
     for (int col = 0; col < kTone2GridCols; ++col) {
         g.SetColAlignment(col, Qt::AlignCenter);
-        g.SetCellForeColor(0, col, kHeaderFore);
+        g.SetCellForeColor(0, col, kGridHeaderFore);
     }
-    for (int row = 1; row <= kTone2LastRow; ++row) g.SetCellForeColor(row, 0, kCodeFore);
+    for (int row = 1; row <= kTone2LastRow; ++row) g.SetCellForeColor(row, 0, kGridNumberFore);
 }
 
 void Frm2Tone::ShowTone2Data()
