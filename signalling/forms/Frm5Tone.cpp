@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,18 +40,6 @@ constexpr Long kHeaderKeys[kFiveToneCols] = {60053, 60062, 60079, 60061, 60080, 
 // Items of the decode response lists and of the decode function list.
 constexpr Long kResponseKeys[] = {60057, 60058, 60059};
 constexpr Long kFunctionKeys[kDecodeFunctionCount] = {60098, 60075, 60074, 60069, 60093, 60082, 60099};
-
-// The decode name box takes clipboard keys and Enter as a plain box does; only
-// characters outside 0 to 127 are discarded.
-class AsciiOnly final : public QObject {
-public:
-    explicit AsciiOnly(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        return KeyCodeOf(*static_cast<QKeyEvent*>(e)) > 127;
-    }
-};
 
 // clang-format off
 const ControlSpec kControls[] = {
@@ -173,7 +160,7 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
     Text4.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, HexKeyFilter()); });
     SetKeyFilter(Text5, HexKeyFilter());
     SetKeyFilter(Text6, Tone2NameKeyFilter(), {.moveFocus = [this] { Text6_Enter(); }, .keyDown = {}});
-    new AsciiOnly(Text7);
+    SetKeyFilter(Text7, DecodeNameKeyFilter(), {.moveFocus = {}, .keyDown = {}, .typedKeysOnly = true});
     EnterMovesFocus(Text7, [] {}); // no default button: Enter presses nothing
     EnterMovesFocus(Combo2, [this] { Combo2_KeyPress(Lists(), kKeyEnter); });
     EnterMovesFocus(Combo3, [this] { Combo3_KeyPress(Lists(), kKeyEnter); });

@@ -243,6 +243,43 @@ TEST_F(Form, MiddleClickDropsAndInputMethodTextAreBlocked)
     EXPECT_EQ(spy0->Count(QEvent::MouseButtonPress), 1);
 }
 
+TEST_F(Form, TypedKeysOnlyLeavesTheClipboardAndOtherInputAlone)
+{
+    auto spy = std::make_unique<Spy>();
+    box0->installEventFilter(spy.get());
+    SetKeyFilter(box0, CharSetFilter("0123456789"), {.moveFocus = {}, .keyDown = {}, .typedKeysOnly = true});
+    EXPECT_TRUE(box0->acceptDrops());
+    EXPECT_TRUE(box0->testAttribute(Qt::WA_InputMethodEnabled));
+    QTest::keyClicks(box0, "1a2");
+    EXPECT_EQ(box0->text(), "12"); // typed keys still go through the filter
+
+    QInputMethodEvent ime;
+    ime.setCommitString("x");
+    QCoreApplication::sendEvent(box0, &ime);
+    QMimeData mime;
+    mime.setText("y");
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box0, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box0, &drop);
+    QTest::mouseClick(box0, Qt::MiddleButton);
+    EXPECT_TRUE(box0->text().contains("x"));
+    EXPECT_TRUE(box0->text().contains("y"));
+    EXPECT_EQ(spy->Count(QEvent::MouseButtonPress), 1);
+
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("999");
+    if (clipboard->text() != "999") GTEST_SKIP() << "no clipboard on this platform";
+    box0->setText("12");
+    box0->end(false);
+    QTest::keyClick(box0, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box0->text(), "12999");
+    box0->selectAll();
+    QTest::keyClick(box0, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box0->text(), "");
+    EXPECT_EQ(clipboard->text(), "12999");
+}
+
 TEST_F(Form, EnterOnButtonsAndChecksMovesOnWithoutPressing)
 {
     ok->setDefault(true);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -231,6 +233,29 @@ TEST_P(FiveToneEditor, DecodeResponseListFollowsTheFunction)
     EXPECT_EQ(response->ListCount(), 2);
     EXPECT_EQ(response->ListIndex(), 0);
     EXPECT_TRUE(response->isEnabled());
+}
+
+TEST_P(FiveToneEditor, DecodeNameTakesTypedAsciiAndTheClipboard)
+{
+    auto form = OpenShown();
+    List(*form, "Combo7(0)")->SetListIndex(1);
+    QLineEdit* name = Box(*form, "Text7");
+    name->setFocus();
+    QTest::keyClicks(name, "a~");
+    for (const char* text : {"é", "中"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text));
+        QCoreApplication::sendEvent(name, &key);
+    }
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(name->text(), "a~");
+    EXPECT_EQ(QApplication::focusWidget(), name); // Enter does nothing
+
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("Base");
+    if (clipboard->text() != "Base") GTEST_SKIP() << "no clipboard on this platform";
+    name->clear();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "Base");
 }
 
 TEST_P(FiveToneEditor, CodeCellCommitsEncodedAndEmptied)
