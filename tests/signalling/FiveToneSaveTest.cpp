@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Defaults.h"
 #include "Fakes.h"
 #include "FiveToneSave.h"
+#include "LoadTable.h"
 #include "VariantParam.h"
 
 namespace zt {
@@ -189,14 +191,9 @@ TEST(FiveToneSave, SystemSettingsShownAndStored)
     EXPECT_EQ(stored.Value7, 10);
     EXPECT_EQ(stored.SideTone, 1);
 
-    struct Case {
-        const char* name;
-        void (*stored)(T5ToneData&);
-        void (*repaired)(T5ToneData&);      // what showing writes back
-        void (*shownItems)(FiveToneSystemItems&);
-        void (*savedAgain)(T5ToneData&);    // what a save of the shown items stores
-    };
-    const Case cases[] = {
+    // Each case: the stored value, what showing writes back, the items shown and
+    // what a save of the shown items stores.
+    const std::vector<test::LoadCase<T5ToneData, FiveToneSystemItems>> cases = {
         {"tone length 0 is 70 ms", [](T5ToneData& b) { b.ToneLen = 0; }, [](T5ToneData& b) { b.ToneLen = 7; },
          [](FiveToneSystemItems&) {}, [](T5ToneData& b) { b.ToneLen = 7; }},
         {"tone length 12 shows 70", [](T5ToneData& b) { b.ToneLen = 12; }, [](T5ToneData&) {},
@@ -218,23 +215,7 @@ TEST(FiveToneSave, SystemSettingsShownAndStored)
     };
     const T5ToneData defaults = Block();
     T5ToneData shownDefaults = defaults;
-    const FiveToneSystemItems defaultItems = ShowSystemItems(shownDefaults);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        T5ToneData b = defaults;
-        c.stored(b);
-        T5ToneData expected = b;
-        c.repaired(expected);
-        FiveToneSystemItems expectedItems = defaultItems;
-        c.shownItems(expectedItems);
-        EXPECT_EQ(ShowSystemItems(b), expectedItems);
-        EXPECT_EQ(b, expected);
-        T5ToneData saved = b;
-        StoreSystemItems(expectedItems, saved);
-        T5ToneData expectedSaved = b;
-        c.savedAgain(expectedSaved);
-        EXPECT_EQ(saved, expectedSaved);
-    }
+    test::CheckLoadTable(cases, defaults, ShowSystemItems(shownDefaults), ShowSystemItems, StoreSystemItems);
 }
 
 } // namespace
