@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Defaults.h"
-#include "Fakes.h"
+#include "ConfirmFixture.h"
 #include "FiveToneSave.h"
 #include "LoadTable.h"
-#include "VariantParam.h"
 
 namespace zt {
 namespace {
@@ -224,20 +222,12 @@ TEST(FiveToneSave, SystemSettingsShownAndStored)
 namespace zt::test {
 namespace {
 
-class Tone5Confirm : public EachVariant {};
+class Tone5Confirm : public ConfirmFixture {};
 
 TEST_P(Tone5Confirm, OkCopiesTheEditBackAndMovesChannelsAndAlertOffFreedEntries)
 {
-    TestEnv env(V());
-    CountingView view;
-    env.ctx.view = &view;
-    Model& m = *env.model;
-    ResetSettingsData(m);
     for (T5ToneCode& e : m.RadioData().Tone5Data.List) e.Empty = 1;
     m.RadioData().Tone5Data.List[6].Empty = 0;
-    m.ChannelCount() = 2;
-    m.ChannelList[0].ChNo = 513;
-    m.ChannelList[1].ChNo = 1;
     m.ChannelList[1].OptSignal = 3;
     m.ChannelList[1].FiveToneNo = 20;
     m.RadioData().Alert.IdType = 2;

@@ -3,15 +3,12 @@
 #include <functional>
 #include <ostream>
 
-#include "ChannelList.h"
-#include "Defaults.h"
-#include "Fakes.h"
+#include "ConfirmFixture.h"
 #include "LoadTable.h"
 #include "RecordIo.h"
 #include "TwoTone.h"
 #include "TwoToneDefaults.h"
 #include "TwoToneGrid.h"
-#include "VariantParam.h"
 
 namespace zt {
 void PrintTo(const Tone2FormValues& v, std::ostream* os)
@@ -248,18 +245,10 @@ TEST(Tone2Save, ToneBytesInTheFileForm)
     EXPECT_EQ(static_cast<Byte>(bytes[1]), 140);
 }
 
-class Tone2Confirm : public EachVariant {};
+class Tone2Confirm : public ConfirmFixture {};
 
 TEST_P(Tone2Confirm, OkCopiesTheEditBackAndMovesChannelsOffFreedEntries)
 {
-    TestEnv env(V());
-    CountingView view;
-    env.ctx.view = &view;
-    Model& m = *env.model;
-    ResetSettingsData(m);
-    m.ChannelCount() = 2;
-    m.ChannelList[0].ChNo = 513;
-    m.ChannelList[1].ChNo = 1;
     m.ChannelList[1].OptSignal = 2;
     m.ChannelList[1].TwoToneNo = 20;
 
