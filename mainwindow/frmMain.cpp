@@ -37,8 +37,6 @@
 namespace zt {
 namespace {
 
-const QColor kHeaderFore(0, 0, 155);
-const QColor kLabelFore(0, 0, 255);
 const QColor kStripeBack(250, 250, 240);
 const QColor kGreyBkg(128, 128, 128);
 
@@ -601,8 +599,8 @@ void frmMain::InitShowListContent()
 
     MSFlexGrid1.ForEach([](int, FlexGrid* grid) {
         const int lastRow = grid->Rows() - 1, lastCol = grid->Cols() - 1;
-        for (int c = 0; c <= lastCol; ++c) grid->SetCellForeColor(0, c, kHeaderFore);
-        for (int r = 1; r <= lastRow; ++r) grid->SetCellForeColor(r, 0, kLabelFore);
+        for (int c = 0; c <= lastCol; ++c) grid->SetCellForeColor(0, c, kGridHeaderFore);
+        for (int r = 1; r <= lastRow; ++r) grid->SetCellForeColor(r, 0, kGridNumberFore);
         int current = 0;
         for (int r = 2; r <= lastRow; r += 2) {
             for (int c = 1; c <= lastCol; ++c) grid->SetCellBackColor(r, c, kStripeBack);

@@ -1,5 +1,7 @@
 #include "FiveToneDecode.h"
 
+#include <algorithm>
+
 namespace zt {
 
 DecodeFunctionRule DecodeFunctionRuleOf(int func)
@@ -29,6 +31,15 @@ int ShownDecodeResponse(int func, int response)
 std::string InfoCodeText(const TInfoCode& c)
 {
     return c.Code.Raw().substr(0, c.CodeLen);
+}
+
+void StoreInfoCode(TInfoCode& c, int funcItem, int responseItem, std::string_view code, std::string_view name)
+{
+    c.Func = static_cast<Byte>(std::max(funcItem, 0));
+    c.Response = static_cast<Byte>(std::max(responseItem, 0));
+    c.Code.Set(code);
+    c.CodeLen = static_cast<Byte>(std::min(code.size(), c.Code.size()));
+    c.Name.Set(TrimFixStr(name));
 }
 
 std::vector<Long> CheckInfoKillStunWaken(const InfoCodeArray& codes)

@@ -2,6 +2,7 @@
 // The rules of the eight 5-Tone decode codes: what each decode function allows
 // in the panel, and the check that kill, stun and wake codes fit together.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Records.h"
@@ -38,6 +39,12 @@ int ShownDecodeResponse(int func, int response);
 // The code of a decode code: its first CodeLen characters (the whole field when
 // CodeLen is larger), empty for CodeLen 0.
 std::string InfoCodeText(const TInfoCode& c);
+
+// The decode panel into its decode code: the function and response items (no
+// item stores 0), the code with its length (at most the field's 12
+// characters) and the name read back as a fixed-length field (trailing blanks
+// removed, cut at a NUL, then at 7 characters).
+void StoreInfoCode(TInfoCode& c, int funcItem, int responseItem, std::string_view code, std::string_view name);
 
 // The message keys that the eight decode codes call for, in the order they are
 // shown: kMsgKillStunWithoutWake when a kill or stun code exists but no wake

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ChannelList.h"
 #include "FiveToneCode.h"
 #include "FiveToneLists.h"
 #include "FiveToneStandards.h"
@@ -111,6 +112,18 @@ void ReplaceSelfIDInCodes(T5ToneData& d, std::string_view oldOwnId, std::string_
     for (T5ToneCode& e : d.List) replace(e);
     replace(d.PttBegin);
     replace(d.PttEnd);
+}
+
+void Begin5ToneEdit(Model& m)
+{
+    m.RadioDataEdit = m.RadioData();
+}
+
+void Confirm5ToneEdit(Context& ctx)
+{
+    ctx.model.RadioData() = ctx.model.RadioDataEdit;
+    RepairChannelSignalling(ctx);
+    RepairAlertSignalling(ctx.model);
 }
 
 } // namespace zt

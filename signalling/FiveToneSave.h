@@ -2,10 +2,12 @@
 // How the 5-Tone dialog's values go into the block: the system settings by the
 // items of their lists, the own ID, the PTT-ID codes and the code list in their
 // stored forms, and the rewrite that puts a changed own ID into every code that
-// carries it. Codes are record text (one byte per character).
+// carries it, and the dialog's edit copy of the settings. Codes are record text
+// (one byte per character).
 #include <string>
 #include <string_view>
 
+#include "Context.h"
 #include "Records.h"
 
 namespace zt {
@@ -64,5 +66,12 @@ void SaveListCodes(T5ToneData& d, std::string_view ownId, std::string_view previ
 // ANI call for oldOwnId. Nothing else changes; the codes are encoded again by the
 // next save.
 void ReplaceSelfIDInCodes(T5ToneData& d, std::string_view oldOwnId, std::string_view ownId);
+
+// Loading the dialog: the edit copy becomes a copy of the live settings.
+void Begin5ToneEdit(Model& m);
+// OK: the edit copy becomes the live settings, then every channel on a 2-Tone or
+// 5-Tone entry no longer in use moves to one in use (the main window redraws),
+// and so does the alert's 5-Tone reference.
+void Confirm5ToneEdit(Context& ctx);
 
 } // namespace zt

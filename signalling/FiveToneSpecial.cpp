@@ -15,6 +15,11 @@ std::string HexOf(std::string_view message)
 
 } // namespace
 
+bool CalledIdTooShort(std::string_view id)
+{
+    return id.size() < static_cast<std::size_t>(kCalledIdChars);
+}
+
 SpecialCall ComposeSpecialCall(const SpecialCallInput& in)
 {
     SpecialCall out;
@@ -22,7 +27,7 @@ SpecialCall ComposeSpecialCall(const SpecialCallInput& in)
     std::string code;
     switch (in.type) {
     case SpecialType::Message: {
-        if (in.messageId.size() < static_cast<std::size_t>(kCalledIdChars)) {
+        if (CalledIdTooShort(in.messageId)) {
             out.idTooShort = true;
             return out;
         }
@@ -38,7 +43,7 @@ SpecialCall ComposeSpecialCall(const SpecialCallInput& in)
         break;
     }
     case SpecialType::Ani:
-        if (in.aniId.size() < static_cast<std::size_t>(kCalledIdChars)) {
+        if (CalledIdTooShort(in.aniId)) {
             out.idTooShort = true;
             return out;
         }

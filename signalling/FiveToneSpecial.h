@@ -42,6 +42,9 @@ struct SpecialCall {
     std::string codeCell;
 };
 
+// True when a called ID is too short for a message or ANI call.
+bool CalledIdTooShort(std::string_view id);
+
 SpecialCall ComposeSpecialCall(const SpecialCallInput& in);
 
 // Writes a composed call into its list entry (Standard, ToneLen and Name stay).

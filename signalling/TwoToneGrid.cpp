@@ -9,7 +9,6 @@
 namespace zt {
 namespace {
 
-constexpr int kCol0Width = 500;
 constexpr int kScrollBarWidth = 300;
 
 void FreeEntry(T2ToneCode& e)
@@ -94,7 +93,7 @@ Tone2Cell Tone2NameEditorEnter(int row)
 
 int Tone2GridColumnWidth(int gridWidth)
 {
-    return ToInt32((gridWidth - kCol0Width - kScrollBarWidth) / 3.0).value_or(0);
+    return ToInt32((gridWidth - kTone2Col0Width - kScrollBarWidth) / 3.0).value_or(0);
 }
 
 } // namespace zt

@@ -19,6 +19,8 @@ inline constexpr int kTone2FirstFreeRow = 21; // codes 20 to 31 take tone edits
 inline constexpr int kTone2Col1 = 1;          // tone 1
 inline constexpr int kTone2Col2 = 2;          // tone 2
 inline constexpr int kTone2NameCol = 3;
+// The width of column 0 (the code numbers) in twips.
+inline constexpr int kTone2Col0Width = 500;
 
 // Columns 1 to 3 of an entry's row: tone 1 and tone 2 in Hz ("#0.0"; tone 2 empty
 // when its divisor is 0) and the name. An entry counts as free, all empty, unless
@@ -72,7 +74,7 @@ Tone2ToneEnter Tone2ToneEditorEnter(int row, int col, std::string_view text);
 Tone2Cell Tone2NameEditorEnter(int row);
 
 // The width of each of columns 1 to 3 in twips, for a grid that wide (column 0
-// takes 500 twips, 300 are left for the scroll bar).
+// takes kTone2Col0Width, 300 are left for the scroll bar).
 int Tone2GridColumnWidth(int gridWidth);
 
 } // namespace zt

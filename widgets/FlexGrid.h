@@ -14,6 +14,11 @@
 
 namespace zt {
 
+// The text colours the windows give a grid's header row and the numbers in its
+// fixed column (channel, code and entry numbers).
+inline constexpr QColor kGridHeaderFore{0, 0, 155};
+inline constexpr QColor kGridNumberFore{0, 0, 255};
+
 class FlexGridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:

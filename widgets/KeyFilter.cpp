@@ -52,8 +52,10 @@ public:
         : QObject(box), box_(box), filter_(std::move(filter)), options_(std::move(options))
     {
         setObjectName(QLatin1String(kKeyFilterHookName));
-        box->setAcceptDrops(false);
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        if (!options_.typedKeysOnly) {
+            box->setAcceptDrops(false);
+            box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        }
         box->installEventFilter(this);
     }
     ~KeyFilterHook() override
@@ -64,8 +66,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != box_ || passing_) return false;
+        if (event->type() == QEvent::KeyPress) return OnKey(*static_cast<QKeyEvent*>(event));
+        if (options_.typedKeysOnly) return false;
         switch (event->type()) {
-        case QEvent::KeyPress: return OnKey(*static_cast<QKeyEvent*>(event));
         case QEvent::InputMethod:
         case QEvent::DragEnter:
         case QEvent::DragMove:
@@ -84,7 +87,7 @@ private:
         const QPointer<QWidget> box = box_;
         if (options_.keyDown) options_.keyDown(e.key(), e.modifiers());
         if (!box) return true;
-        if (IsClipboardKey(e)) return true;
+        if (IsClipboardKey(e)) return !options_.typedKeysOnly;
         const int code = KeyCodeOf(e);
         if (code < 0) return false;
         switch (filter_ ? filter_(code) : KeyAction::Pass) {

@@ -60,11 +60,16 @@ struct KeyFilterOptions {
     // Called first for every key pressed in the box, with the key code and the
     // modifiers (the old KeyDown), before the key is filtered.
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> keyDown;
+    // True: the filter rules the typed characters alone; clipboard keys (which
+    // then never reach the filter), middle-click paste, drops and input-method
+    // text work as in a plain box.
+    bool typedKeysOnly = false;
 };
 
 // Filters every typed key of the box through the filter. Clipboard keys (Ctrl+C/V/X,
 // Shift+Insert, Ctrl+Insert, Shift+Delete), middle-click paste, drops and
-// input-method text are blocked. Setting a filter again replaces the first.
+// input-method text are blocked unless typedKeysOnly. Setting a filter again
+// replaces the first.
 void SetKeyFilter(QLineEdit* box, KeyFilter filter, KeyFilterOptions options = {});
 void RemoveKeyFilter(QLineEdit* box);
 bool HasKeyFilter(const QLineEdit* box);

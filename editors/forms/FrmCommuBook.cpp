@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kCallIdLength = 5;
 constexpr int kNameLength = 7;
-const QColor kHeaderFore(0, 0, 155);
-const QColor kIndexFore(0, 0, 255);
 
 // The grid on the left, the buttons in a column on the right: import, export,
 // then after a gap OK and Cancel. The in-place editor lies over the grid.
@@ -102,9 +100,9 @@ void FrmCommuBook::InitBookGrid()
     for (int col = 0; col < kBookCols; ++col) {
         MSFlexGrid1->SetColWidth(col, widths[col]);
         MSFlexGrid1->SetColAlignment(col, Qt::AlignCenter);
-        MSFlexGrid1->SetCellForeColor(0, col, kHeaderFore);
+        MSFlexGrid1->SetCellForeColor(0, col, kGridHeaderFore);
     }
-    for (int row = 1; row < kBookRows; ++row) MSFlexGrid1->SetCellForeColor(row, 0, kIndexFore);
+    for (int row = 1; row < kBookRows; ++row) MSFlexGrid1->SetCellForeColor(row, 0, kGridNumberFore);
 }
 
 void FrmCommuBook::GetBookData()

@@ -15,8 +15,6 @@ namespace {
 constexpr Long kIdOff = 1755;
 constexpr std::array<long, kFiveToneCols> kColWidths = {400, 1200, 4300, 1600, 1800, 1050};
 constexpr long kHeaderHeight = 500;
-const QColor kHeaderColour(0, 0, 155);
-const QColor kCodeNumberColour(0, 0, 255);
 
 // The default tone length of the standard a list shows, as list text ("70").
 std::optional<std::string> DefaultToneLenText(const ComboBox& standardList)
@@ -54,8 +52,8 @@ void InitGrid(FlexGrid& grid)
     }
     grid.SetRedraw(false);
     for (int row = 1; row <= kFiveToneRows; ++row) grid.SetTextMatrix(row, kColCodeNo, QString::number(row - 1));
-    for (int col = 0; col < kFiveToneCols; ++col) grid.SetCellForeColor(0, col, kHeaderColour);
-    for (int row = 1; row <= kFiveToneRows; ++row) grid.SetCellForeColor(row, kColCodeNo, kCodeNumberColour);
+    for (int col = 0; col < kFiveToneCols; ++col) grid.SetCellForeColor(0, col, kGridHeaderFore);
+    for (int row = 1; row <= kFiveToneRows; ++row) grid.SetCellForeColor(row, kColCodeNo, kGridNumberFore);
     grid.SetRedraw(true);
 }
 

@@ -20,9 +20,6 @@ constexpr int kLabelGap = 100;
 constexpr int kToneBoxChars = 6;
 constexpr int kNameChars = 7;
 constexpr int kHeaderRowHeight = 500;
-constexpr int kCodeColWidth = 500;
-const QColor kHeaderFore(0, 0, 155);
-const QColor kCodeFore(0, 0, 255);
 
 // The tab control: two pages, "SSTab1Tab0" (encode) and "SSTab1Tab1" (decode).
 QWidget* MakeTabs(QWidget* parent)
@@ -192,15 +189,15 @@ void Frm2Tone::InitGrid()
 {
     FlexGrid& g = *MSHFlexGrid1;
     g.SetRowHeight(0, kHeaderRowHeight);
-    g.SetColWidth(0, kCodeColWidth);
+    g.SetColWidth(0, kTone2Col0Width);
     const int width = Tone2GridColumnWidth(static_cast<int>(PixelsToTwips(g.width())));
     for (int col = 1; col < kTone2GridCols; ++col) g.SetColWidth(col, width);
     for (int row = 1; row <= kTone2LastRow; ++row) g.SetTextMatrix(row, 0, QString::number(row - 1));
     for (int col = 0; col < kTone2GridCols; ++col) {
         g.SetColAlignment(col, Qt::AlignCenter);
-        g.SetCellForeColor(0, col, kHeaderFore);
+        g.SetCellForeColor(0, col, kGridHeaderFore);
     }
-    for (int row = 1; row <= kTone2LastRow; ++row) g.SetCellForeColor(row, 0, kCodeFore);
+    for (int row = 1; row <= kTone2LastRow; ++row) g.SetCellForeColor(row, 0, kGridNumberFore);
 }
 
 void Frm2Tone::ShowTone2Data()

@@ -2,14 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 
-#include "ChannelList.h"
 #include "FiveToneCode.h"
 #include "FiveToneDecode.h"
 #include "FiveToneGrid.h"
@@ -42,27 +40,6 @@ constexpr Long kHeaderKeys[kFiveToneCols] = {60053, 60062, 60079, 60061, 60080, 
 // Items of the decode response lists and of the decode function list.
 constexpr Long kResponseKeys[] = {60057, 60058, 60059};
 constexpr Long kFunctionKeys[kDecodeFunctionCount] = {60098, 60075, 60074, 60069, 60093, 60082, 60099};
-
-QWidget* MakeGrid(QWidget* parent)
-{
-    auto* grid = new FlexGrid(parent);
-    grid->SetRows(kFiveToneRows + 1);
-    grid->SetCols(kFiveToneCols);
-    grid->SetFixedCols(2);
-    return grid;
-}
-
-// The decode name box takes clipboard keys and Enter as a plain box does; only
-// characters outside 0 to 127 are discarded.
-class AsciiOnly final : public QObject {
-public:
-    explicit AsciiOnly(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress) return false;
-        return KeyCodeOf(*static_cast<QKeyEvent*>(e)) > 127;
-    }
-};
 
 // clang-format off
 const ControlSpec kControls[] = {
@@ -106,7 +83,7 @@ const ControlSpec kControls[] = {
     // The standard's tone table along the right edge.
     {.kind = Ctl::TextArea, .name = "Text1", .rect = {11040, 120, 2400, 9960}, .flags = ctl::ReadOnly},
     // The code list with its floating editors.
-    {.kind = Ctl::Custom, .name = "MSHFlexGrid1", .rect = {120, 4200, 10800, 3360}, .tabIndex = 17, .make = MakeGrid},
+    {.kind = Ctl::Custom, .name = "MSHFlexGrid1", .rect = {120, 4200, 10800, 3360}, .tabIndex = 17, .make = [](QWidget* p) -> QWidget* { return new FlexGrid(p); }},
     {.kind = Ctl::TextBox, .name = "Text3", .rect = {0, 0, 1200, 315}, .flags = ctl::Hidden | ctl::SelectAll | ctl::NoMenu},
     {.kind = Ctl::List, .name = "Combo2", .rect = {0, 0, 1200, 315}, .flags = ctl::Hidden},
     {.kind = Ctl::List, .name = "Combo3", .rect = {0, 0, 1200, 315}, .flags = ctl::Hidden},
@@ -183,7 +160,7 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
     Text4.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, HexKeyFilter()); });
     SetKeyFilter(Text5, HexKeyFilter());
     SetKeyFilter(Text6, Tone2NameKeyFilter(), {.moveFocus = [this] { Text6_Enter(); }, .keyDown = {}});
-    new AsciiOnly(Text7);
+    SetKeyFilter(Text7, DecodeNameKeyFilter(), {.moveFocus = {}, .keyDown = {}, .typedKeysOnly = true});
     EnterMovesFocus(Text7, [] {}); // no default button: Enter presses nothing
     EnterMovesFocus(Combo2, [this] { Combo2_KeyPress(Lists(), kKeyEnter); });
     EnterMovesFocus(Combo3, [this] { Combo3_KeyPress(Lists(), kKeyEnter); });
@@ -241,6 +218,7 @@ void Frm5Tone::Form_Load()
     for (QWidget* editor : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Combo2),
                             static_cast<QWidget*>(Combo3), static_cast<QWidget*>(Text6)})
         editor->hide();
+    InitGrid(*MSHFlexGrid1); // sized before the captions write its header row
     SetCaptions();
     PlaceLabelLeftOf(Label1[0], Text2, kLabelGap);
     for (int k = 1; k <= 10; ++k) PlaceLabelLeftOf(Label1[k], Combo1[k], kLabelGap);
@@ -250,8 +228,7 @@ void Frm5Tone::Form_Load()
     PlaceLabelLeftOf(Label4[2], Text5, kLabelGap);
     PlaceLabelLeftOf(Label4[3], Text7, kLabelGap);
     InitComboLists(ctx_, Lists());
-    InitGrid(*MSHFlexGrid1);
-    ctx_.model.RadioDataEdit = ctx_.model.RadioData();
+    Begin5ToneEdit(ctx_.model);
     ShowTone5Data();
     FormLoaded = true;
 }
@@ -288,18 +265,12 @@ void Frm5Tone::SetCaptions()
 
 void Frm5Tone::CommandOK_Click()
 {
-    if (OwnId().size() != static_cast<std::size_t>(kOwnIdChars)) {
-        ctx_.Messages().Show(GetLangMsgText(ctx_, "900C"), MsgButtons::Ok);
-        Text2->setFocus();
-        return;
-    }
+    if (!OwnIdComplete()) return;
     CommitGridCell(CurTone5Row, CurTone5Col);
     SaveTone5Data({});
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
     if (!IsInfoKillStunWakenOK()) return;
-    ctx_.model.RadioData() = ctx_.model.RadioDataEdit;
-    RepairChannelSignalling(ctx_);
-    RepairAlertSignalling(ctx_.model);
+    Confirm5ToneEdit(ctx_);
     accept();
 }
 
@@ -533,14 +504,18 @@ void Frm5Tone::CloseCodeEditor()
 
 // ---- own ID and PTT-ID code boxes ----
 
+bool Frm5Tone::OwnIdComplete()
+{
+    if (OwnId().size() == static_cast<std::size_t>(kOwnIdChars)) return true;
+    ctx_.Messages().Show(GetLangMsgText(ctx_, "900C"), MsgButtons::Ok);
+    Text2->setFocus();
+    return false;
+}
+
 bool Frm5Tone::Text2_LostFocus()
 {
+    if (!OwnIdComplete()) return false;
     const std::string own = OwnId();
-    if (own.size() != static_cast<std::size_t>(kOwnIdChars)) {
-        ctx_.Messages().Show(GetLangMsgText(ctx_, "900C"), MsgButtons::Ok);
-        Text2->setFocus();
-        return false;
-    }
     T5ToneData& d = Edit();
     OldSelfID = TrimFixStr(d.SelfID.Raw());
     StoreOwnId(d, own);
@@ -561,13 +536,8 @@ bool Frm5Tone::Text4_LostFocus(int index)
 
 void Frm5Tone::SaveInfoCode(int rID)
 {
-    TInfoCode& c = Edit().InfoCode[rID];
-    c.Func = static_cast<Byte>(std::max(Combo7[0]->ListIndex(), 0));
-    c.Response = static_cast<Byte>(std::max(Combo7[1]->ListIndex(), 0));
-    const std::string code = ToLatin1Bytes(Text5->text());
-    c.Code.Set(code);
-    c.CodeLen = static_cast<Byte>(std::min<std::size_t>(code.size(), kDecodeCodeChars));
-    c.Name.Set(TrimFixStr(ToLatin1Bytes(Text7->text())));
+    StoreInfoCode(Edit().InfoCode[rID], Combo7[0]->ListIndex(), Combo7[1]->ListIndex(), ToLatin1Bytes(Text5->text()),
+                  ToLatin1Bytes(Text7->text()));
 }
 
 void Frm5Tone::ShowInfoCode()
@@ -576,8 +546,7 @@ void Frm5Tone::ShowInfoCode()
     Combo7[0]->SetListIndex(ShownDecodeFunction(c.Func)); // restricts the responses
     Combo7[1]->SetListIndex(ShownDecodeResponse(c.Func, c.Response));
     Text5->setText(FromLatin1Bytes(InfoCodeText(c)));
-    const int func = Combo7[0]->ListIndex();
-    Text7->setText(func != 0 && func != 6 ? FromLatin1Bytes(c.Name.Trim()) : QString());
+    Text7->setText(DecodeFunctionRuleOf(Combo7[0]->ListIndex()).nameEnabled ? FromLatin1Bytes(c.Name.Trim()) : QString());
 }
 
 void Frm5Tone::Combo6_Click()
@@ -593,15 +562,11 @@ void Frm5Tone::Combo7_Click(int index)
     if (index != 0) return;
     ComboBox& response = *Combo7[1];
     const int r = response.ListIndex();
-    response.Clear();
-    for (Long key : kResponseKeys) response.AddItem(GetLangOptionText(ctx_, key));
-    response.SetListIndex(r);
     const DecodeFunctionRule rule = DecodeFunctionRuleOf(Combo7[0]->ListIndex());
-    if (rule.responseCount < static_cast<int>(std::size(kResponseKeys))) {
-        response.Clear();
-        for (int i = 0; i < rule.responseCount; ++i) response.AddItem(GetLangOptionText(ctx_, kResponseKeys[i]));
-    }
-    if (rule.fixedResponse >= 0) response.SetListIndex(rule.fixedResponse);
+    response.Clear();
+    for (int i = 0; i < rule.responseCount; ++i) response.AddItem(GetLangOptionText(ctx_, kResponseKeys[i]));
+    // The rule's response, else the one selected before.
+    response.SetListIndex(rule.fixedResponse >= 0 ? rule.fixedResponse : r);
     response.setEnabled(rule.responseEnabled);
     Text7->setEnabled(rule.nameEnabled);
     if (!rule.nameEnabled) Text7->clear();

@@ -83,7 +83,9 @@ private:
     // The code editor is taken into the list and closed (own-ID change, row special call).
     void CloseCodeEditor();
 
-    // Leaving the own ID and the PTT-ID code boxes.
+    // Leaving the own ID and the PTT-ID code boxes. OwnIdComplete: false (the
+    // user told, the box focused) while the own ID is not 5 digits long.
+    bool OwnIdComplete();
     bool Text2_LostFocus();
     bool Text4_LostFocus(int index);
 

@@ -210,8 +210,9 @@ void FrmDTMF::CommandSpecial_Click()
 {
     focus_.BeforeCommand();
     if (!SpecialCallAllowed(CurDTMFEditID)) return;
-    FrmDTMFSpecial composer(ctx_, *this, this);
+    FrmDTMFSpecial composer(ctx_, SeparatorText(), OwnIdText(), this);
     runner_.RunModal(composer);
+    if (composer.Result()) Text2[CurDTMFEditID]->setText(FromLatin1Bytes(*composer.Result()));
 }
 
 void FrmDTMF::CommandOK_Click()

@@ -23,8 +23,6 @@ class QPushButton;
 
 namespace zt {
 
-class FrmDTMFSpecial;
-
 class FrmDTMF final : public QDialog {
     Q_OBJECT
 public:
@@ -41,7 +39,6 @@ public:
 
 private:
     friend struct FormReader<FrmDTMF>;
-    friend class FrmDTMFSpecial;
 
     void Form_Load();
     void ChangShowByLanguage();

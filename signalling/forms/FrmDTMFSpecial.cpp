@@ -7,7 +7,6 @@
 #include "Dtmf.h"
 #include "FormBuilder.h"
 #include "FormText.h"
-#include "FrmDTMF.h"
 #include "LangText.h"
 #include "QtText.h"
 #include "SignallingKeys.h"
@@ -32,8 +31,8 @@ const FormSpec kForm{.name = "FrmDTMFSpecial", .client = {0, 0, 3930, 2835}, .ca
 
 } // namespace
 
-FrmDTMFSpecial::FrmDTMFSpecial(Context& ctx, FrmDTMF& editor, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), editor_(editor)
+FrmDTMFSpecial::FrmDTMFSpecial(Context& ctx, std::string separator, std::string ownId, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), separator_(std::move(separator)), ownId_(std::move(ownId))
 {
     const FormControls c = BuildForm(*this, kForm, kControls);
     c.Bind(Combo1);
@@ -73,10 +72,7 @@ void FrmDTMFSpecial::CommandOK_Click()
 {
     const std::string number = CompleteDigits(ToLatin1Bytes(Text1->text()));
     Text1->setText(FromLatin1Bytes(number));
-    if (SpecialCallAllowed(editor_.CurDTMFEditID)) {
-        const std::string code = ComposeSpecialCall(number, editor_.SeparatorText(), editor_.OwnIdText());
-        editor_.Text2[editor_.CurDTMFEditID]->setText(FromLatin1Bytes(code));
-    }
+    result_ = ComposeSpecialCall(number, separator_, ownId_);
     accept();
 }
 

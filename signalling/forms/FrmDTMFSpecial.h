@@ -1,9 +1,12 @@
 #pragma once
 // The DTMF special-call composer: the called station's three-digit number, then
-// the DTMF editor's separator and own ID, written into the editor's code box that
-// last had the focus. The DTMF block itself changes only with the editor's OK.
+// the DTMF editor's separator and own ID. The editor opens it modally and writes
+// its result into the code box that last had the focus; the DTMF block itself
+// changes only with the editor's OK.
 #include <QDialog>
 #include <QLabel>
+#include <optional>
+#include <string>
 
 #include "ComboBox.h"
 #include "Context.h"
@@ -16,13 +19,15 @@ class QPushButton;
 
 namespace zt {
 
-class FrmDTMF;
-
 class FrmDTMFSpecial final : public QDialog {
     Q_OBJECT
 public:
-    // Builds the composer for the open DTMF editor and loads it.
-    FrmDTMFSpecial(Context& ctx, FrmDTMF& editor, QWidget* parent = nullptr);
+    // Builds the composer and loads it; separator and ownId: the editor's
+    // separator item and own-ID box.
+    FrmDTMFSpecial(Context& ctx, std::string separator, std::string ownId, QWidget* parent = nullptr);
+
+    // The composed code, set by OK.
+    const std::optional<std::string>& Result() const { return result_; }
 
     void CommandOK_Click();
     void CommandCancel_Click();
@@ -31,7 +36,9 @@ private:
     void Form_Load();
 
     Context& ctx_;
-    FrmDTMF& editor_;
+    std::string separator_;
+    std::string ownId_;
+    std::optional<std::string> result_;
     FocusHooks focus_{this};
     ControlArray<ComboBox> Combo1{"Combo1"};
     QLabel* Label1 = nullptr;

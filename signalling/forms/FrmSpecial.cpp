@@ -153,7 +153,7 @@ void FrmSpecial::Combo1_Click(int index)
 
 bool FrmSpecial::Text1_LostFocus(int index)
 {
-    if (Text1[index]->text().size() >= kCalledIdChars) return true;
+    if (!CalledIdTooShort(ToLatin1Bytes(Text1[index]->text()))) return true;
     ctx_.Messages().Show(GetLangMsgText(ctx_, "900C"), MsgButtons::Ok);
     return false;
 }

@@ -1,6 +1,20 @@
 #include "SignallingKeys.h"
 
+#include <string_view>
+
 namespace zt {
+namespace {
+
+// The printable characters 32 to 126 but those in left.
+std::string PrintableExcept(std::string_view left)
+{
+    std::string accepted;
+    for (char c = 32; c < 127; ++c)
+        if (left.find(c) == std::string_view::npos) accepted.push_back(c);
+    return accepted;
+}
+
+} // namespace
 
 KeyFilter DtmfCodeKeyFilter()
 {
@@ -9,10 +23,12 @@ KeyFilter DtmfCodeKeyFilter()
 
 KeyFilter Tone2NameKeyFilter()
 {
-    std::string accepted;
-    for (char c = 32; c < 127; ++c)
-        if (c != '\\' && c != '~') accepted.push_back(c);
-    return CharSetFilter(accepted);
+    return CharSetFilter(PrintableExcept("\\~"));
+}
+
+KeyFilter DecodeNameKeyFilter()
+{
+    return CharSetFilter(PrintableExcept(""), false, false);
 }
 
 } // namespace zt

@@ -1,5 +1,5 @@
 #pragma once
-// The key filters of the DTMF and 2-Tone dialogs' own boxes. Each is the common
+// The key filters of the DTMF, 2-Tone and 5-Tone dialogs' own boxes. Each is the common
 // rule of filtered boxes (clipboard keys and codes above 127 discarded, Enter
 // moves on or runs the box's own Enter action, Backspace passes) with its own set
 // of printable characters. The own-ID and number boxes take DigitsKeyFilter, the
@@ -13,5 +13,8 @@ namespace zt {
 KeyFilter DtmfCodeKeyFilter();
 // The grid's name editor: every printable character but "\" and "~", as typed.
 KeyFilter Tone2NameKeyFilter();
+// The 5-Tone decode name box: every printable character as typed; Enter does
+// nothing. The box takes clipboard keys as a plain box does (typedKeysOnly).
+KeyFilter DecodeNameKeyFilter();
 
 } // namespace zt

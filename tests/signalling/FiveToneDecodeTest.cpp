@@ -76,6 +76,42 @@ TEST(FiveToneDecode, InfoCodeText)
     EXPECT_EQ(InfoCodeText(c), "ABCDEF      ");
 }
 
+TEST(FiveToneDecode, StoreInfoCode)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        int funcItem, responseItem;
+        std::string code, nameText;
+        Byte func, response, codeLen;
+        std::string storedCode, storedName; // the fields without their blank padding
+    };
+    const Case cases[] = {
+        {"kill code with a name", 3, 2, "12345", "DOOR", 3, 2, 5, "12345", "DOOR"},
+        {"nothing selected, empty boxes", -1, -1, "", "", 0, 0, 0, "", ""},
+        {"code longer than the field", 1, 0, "1234567890ABC", "N", 1, 0, 12, "1234567890AB", "N"},
+        {"name cut at a NUL", 2, 1, "7", "AB\0CD"s, 2, 1, 1, "7", "AB"},
+        {"name longer than the field", 6, 0, "9", "ABCDEFGHI", 6, 0, 1, "9", "ABCDEFG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInfoCode info;
+        info.Func = 5;
+        info.Response = 1;
+        info.CodeLen = 9;
+        info.Code.Set("ZZZZZZZZZZZZ");
+        info.Name.Set("OLDNAME");
+        StoreInfoCode(info, c.funcItem, c.responseItem, c.code, c.nameText);
+        TInfoCode expected;
+        expected.Func = c.func;
+        expected.Response = c.response;
+        expected.CodeLen = c.codeLen;
+        expected.Code.Set(c.storedCode);
+        expected.Name.Set(c.storedName);
+        EXPECT_EQ(info, expected);
+    }
+}
+
 TEST(FiveToneDecode, FunctionRules)
 {
     struct Case {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "ConfirmFixture.h"
 #include "FiveToneSave.h"
+#include "LoadTable.h"
 
 namespace zt {
 namespace {
@@ -186,14 +189,9 @@ TEST(FiveToneSave, SystemSettingsShownAndStored)
     EXPECT_EQ(stored.Value7, 10);
     EXPECT_EQ(stored.SideTone, 1);
 
-    struct Case {
-        const char* name;
-        void (*stored)(T5ToneData&);
-        void (*repaired)(T5ToneData&);      // what showing writes back
-        void (*shownItems)(FiveToneSystemItems&);
-        void (*savedAgain)(T5ToneData&);    // what a save of the shown items stores
-    };
-    const Case cases[] = {
+    // Each case: the stored value, what showing writes back, the items shown and
+    // what a save of the shown items stores.
+    const std::vector<test::LoadCase<T5ToneData, FiveToneSystemItems>> cases = {
         {"tone length 0 is 70 ms", [](T5ToneData& b) { b.ToneLen = 0; }, [](T5ToneData& b) { b.ToneLen = 7; },
          [](FiveToneSystemItems&) {}, [](T5ToneData& b) { b.ToneLen = 7; }},
         {"tone length 12 shows 70", [](T5ToneData& b) { b.ToneLen = 12; }, [](T5ToneData&) {},
@@ -215,24 +213,46 @@ TEST(FiveToneSave, SystemSettingsShownAndStored)
     };
     const T5ToneData defaults = Block();
     T5ToneData shownDefaults = defaults;
-    const FiveToneSystemItems defaultItems = ShowSystemItems(shownDefaults);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        T5ToneData b = defaults;
-        c.stored(b);
-        T5ToneData expected = b;
-        c.repaired(expected);
-        FiveToneSystemItems expectedItems = defaultItems;
-        c.shownItems(expectedItems);
-        EXPECT_EQ(ShowSystemItems(b), expectedItems);
-        EXPECT_EQ(b, expected);
-        T5ToneData saved = b;
-        StoreSystemItems(expectedItems, saved);
-        T5ToneData expectedSaved = b;
-        c.savedAgain(expectedSaved);
-        EXPECT_EQ(saved, expectedSaved);
-    }
+    test::CheckLoadTable(cases, defaults, ShowSystemItems(shownDefaults), ShowSystemItems, StoreSystemItems);
 }
 
 } // namespace
 } // namespace zt
+
+namespace zt::test {
+namespace {
+
+class Tone5Confirm : public ConfirmFixture {};
+
+TEST_P(Tone5Confirm, OkCopiesTheEditBackAndMovesChannelsAndAlertOffFreedEntries)
+{
+    for (T5ToneCode& e : m.RadioData().Tone5Data.List) e.Empty = 1;
+    m.RadioData().Tone5Data.List[6].Empty = 0;
+    m.ChannelList[1].OptSignal = 3;
+    m.ChannelList[1].FiveToneNo = 20;
+    m.RadioData().Alert.IdType = 2;
+    m.RadioData().Alert.IdGroup = 20;
+
+    Begin5ToneEdit(m);
+    m.RadioDataEdit.Tone5Data.List[21].Empty = 0;
+    EXPECT_EQ(m.RadioData().Tone5Data.List[21].Empty, 1) << "the live block waits for OK";
+    Confirm5ToneEdit(env.ctx);
+    EXPECT_EQ(m.RadioData().Tone5Data.List[21].Empty, 0);
+    EXPECT_EQ(m.ChannelList[1].FiveToneNo, 20);
+    EXPECT_EQ(m.RadioData().Alert.IdGroup, 20);
+    EXPECT_EQ(view.shown, 1);
+
+    Begin5ToneEdit(m);
+    m.RadioDataEdit.Tone5Data.List[21].Empty = 1;
+    Confirm5ToneEdit(env.ctx);
+    EXPECT_EQ(m.ChannelList[1].FiveToneNo, 5);
+    EXPECT_EQ(m.RadioData().Alert.IdGroup, 5) << "repaired in the live settings only";
+    EXPECT_EQ(m.RadioDataEdit.Alert.IdGroup, 20);
+    EXPECT_EQ(m.RadioData().Tone5Data, m.RadioDataEdit.Tone5Data);
+    EXPECT_EQ(view.shown, 2);
+}
+
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS(Tone5Confirm);
+
+} // namespace
+} // namespace zt::test

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include "Defaults.h"
-#include "Model.h"
 #include "TwoTone.h"
+#include "TwoToneDefaults.h"
 #include "TwoToneGrid.h"
 
 namespace zt {
@@ -17,14 +16,6 @@ namespace {
 
 using Cells = std::vector<Tone2CellText>;
 using Row = std::array<std::string, 3>;
-
-T2ToneData DefaultBlock()
-{
-    auto m = std::make_unique<Model>();
-    InitTwoToneDefaults(*m);
-    InitToneTablesDefaults(*m);
-    return m->RadioData().Tone2Data;
-}
 
 // An entry in use with both tones and a name.
 T2ToneCode InUse(int freq1, int freq2, std::string_view name)
@@ -43,7 +34,7 @@ T2ToneCode InUse(int freq1, int freq2, std::string_view name)
 
 TEST(Tone2Grid, RowTexts)
 {
-    const T2ToneData t = DefaultBlock();
+    const T2ToneData t = DefaultTone2Block();
     EXPECT_EQ(Tone2GridRow(t.List[1]), (Row{"321.7", "928.1", ""}));
     EXPECT_EQ(Tone2GridRow(t.List[2]), Row{});
     EXPECT_EQ(Tone2GridRow(InUse(5000, 0, "AB")), (Row{"500.0", "", "AB"}));
@@ -124,7 +115,7 @@ TEST(Tone2Grid, Commit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        T2ToneData t = DefaultBlock();
+        T2ToneData t = DefaultTone2Block();
         t.List[21] = row21;
         T2ToneData expected = t;
         if (c.row >= 1) c.entry(expected.List[c.row]);
@@ -136,7 +127,7 @@ TEST(Tone2Grid, Commit)
 
 TEST(Tone2Grid, CommittedRowShowsWhatWasCommitted)
 {
-    T2ToneData t = DefaultBlock();
+    T2ToneData t = DefaultTone2Block();
     CommitTone2Cell(t, 32, 1, "1000", 0);
     CommitTone2Cell(t, 32, 2, "2000.04", 0);
     CommitTone2Cell(t, 32, 3, "LAST", 0);

@@ -3,14 +3,12 @@
 #include <functional>
 #include <ostream>
 
-#include "ChannelList.h"
-#include "Defaults.h"
-#include "Fakes.h"
+#include "ConfirmFixture.h"
 #include "LoadTable.h"
 #include "RecordIo.h"
 #include "TwoTone.h"
+#include "TwoToneDefaults.h"
 #include "TwoToneGrid.h"
-#include "VariantParam.h"
 
 namespace zt {
 void PrintTo(const Tone2FormValues& v, std::ostream* os)
@@ -24,14 +22,6 @@ void PrintTo(const Tone2FormValues& v, std::ostream* os)
 
 namespace zt::test {
 namespace {
-
-T2ToneData DefaultBlock()
-{
-    auto m = std::make_unique<Model>();
-    InitTwoToneDefaults(*m);
-    InitToneTablesDefaults(*m);
-    return m->RadioData().Tone2Data;
-}
 
 Tone2FormValues DefaultShown()
 {
@@ -155,22 +145,22 @@ TEST(Tone2Show, StoredValuesAndFallbacks)
         {"tone C 5000.0 Hz kept", [](auto& t) { t.ToneCHi = 195; t.ToneCLo = 80; }, none,
          [](auto& v) { v.tones[2] = "5000.0"; }},
     };
-    CheckLoadTable(cases, DefaultBlock(), DefaultShown(), ShowTone2Data);
+    CheckLoadTable(cases, DefaultTone2Block(), DefaultShown(), ShowTone2Data);
 }
 
 TEST(Tone2Save, DefaultsSaveTheirOwnDecodeDivisors)
 {
-    T2ToneData t = DefaultBlock();
+    T2ToneData t = DefaultTone2Block();
     Tone2FormValues v = ShowTone2Data(t);
     SaveTone2Data(v, t);
-    T2ToneData expected = DefaultBlock();
+    T2ToneData expected = DefaultTone2Block();
     expected.DecDiv2Lo = 51; // the default 5,172 is one above the formula's 5,171 for 928.1 Hz
     EXPECT_EQ(t, expected);
 }
 
 TEST(Tone2Save, ControlsIntoTheBlock)
 {
-    T2ToneData t = DefaultBlock();
+    T2ToneData t = DefaultTone2Block();
     t.Time1 = 4;
     t.Time3 = 101;
     t.GapTime = 21;
@@ -214,7 +204,7 @@ TEST(Tone2Save, DecodePairFromItsTones)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Tone2PairItems()[static_cast<std::size_t>(c.pair)]);
-        T2ToneData t = DefaultBlock();
+        T2ToneData t = DefaultTone2Block();
         t.DecFreq2Hi = t.DecFreq2Lo = t.DecDiv2Hi = t.DecDiv2Lo = 99;
         Tone2FormValues v = ShowTone2Data(t);
         v.decPair = c.pair;
@@ -229,7 +219,7 @@ TEST(Tone2Save, DecodePairFromItsTones)
 
 TEST(Tone2Save, StoredPairOutOfRangeSavesPairZero)
 {
-    T2ToneData t = DefaultBlock();
+    T2ToneData t = DefaultTone2Block();
     t.DecPair = 20;
     Tone2FormValues v = ShowTone2Data(t);
     SaveTone2Data(v, t);
@@ -240,7 +230,7 @@ TEST(Tone2Save, StoredPairOutOfRangeSavesPairZero)
 
 TEST(Tone2Save, ToneBytesInTheFileForm)
 {
-    T2ToneData t = DefaultBlock();
+    T2ToneData t = DefaultTone2Block();
     Tone2FormValues v = ShowTone2Data(t);
     v.tones[kToneA] = "321.25";
     SaveTone2Data(v, t);
@@ -255,18 +245,10 @@ TEST(Tone2Save, ToneBytesInTheFileForm)
     EXPECT_EQ(static_cast<Byte>(bytes[1]), 140);
 }
 
-class Tone2Confirm : public EachVariant {};
+class Tone2Confirm : public ConfirmFixture {};
 
 TEST_P(Tone2Confirm, OkCopiesTheEditBackAndMovesChannelsOffFreedEntries)
 {
-    TestEnv env(V());
-    CountingView view;
-    env.ctx.view = &view;
-    Model& m = *env.model;
-    ResetSettingsData(m);
-    m.ChannelCount() = 2;
-    m.ChannelList[0].ChNo = 513;
-    m.ChannelList[1].ChNo = 1;
     m.ChannelList[1].OptSignal = 2;
     m.ChannelList[1].TwoToneNo = 20;
 

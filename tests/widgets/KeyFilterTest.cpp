@@ -118,6 +118,22 @@ struct Spy : QObject {
     int Count(QEvent::Type t) const { return static_cast<int>(std::count(seen.begin(), seen.end(), t)); }
 };
 
+// Offers the box text in every way but typing: a middle click (selection paste),
+// input-method text, and a drag that enters and drops.
+void OfferUntypedInput(QLineEdit* box, const QString& imeText, const QString& dropText)
+{
+    QTest::mouseClick(box, Qt::MiddleButton);
+    QInputMethodEvent ime;
+    ime.setCommitString(imeText);
+    QCoreApplication::sendEvent(box, &ime);
+    QMimeData mime;
+    mime.setText(dropText);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &drop);
+}
+
 TEST_F(Form, TypedKeysGoThroughTheFilter)
 {
     SetKeyFilter(box0, CharSetFilter("0123456789."));
@@ -219,18 +235,7 @@ TEST_F(Form, MiddleClickDropsAndInputMethodTextAreBlocked)
     EXPECT_FALSE(box0->acceptDrops());
     EXPECT_FALSE(box0->testAttribute(Qt::WA_InputMethodEnabled));
 
-    for (QLineEdit* b : {box0, box1}) {
-        QTest::mouseClick(b, Qt::MiddleButton);
-        QInputMethodEvent ime;
-        ime.setCommitString("中文");
-        QCoreApplication::sendEvent(b, &ime);
-        QMimeData mime;
-        mime.setText("777");
-        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(b, &enter);
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(b, &drop);
-    }
+    for (QLineEdit* b : {box0, box1}) OfferUntypedInput(b, "中文", "777");
     EXPECT_EQ(box0->text(), "");
     // What an unfiltered box takes.
     EXPECT_TRUE(box1->text().contains("中文"));
@@ -241,6 +246,34 @@ TEST_F(Form, MiddleClickDropsAndInputMethodTextAreBlocked)
     // Left clicks still reach the filtered box.
     QTest::mouseClick(box0, Qt::LeftButton);
     EXPECT_EQ(spy0->Count(QEvent::MouseButtonPress), 1);
+}
+
+TEST_F(Form, TypedKeysOnlyLeavesTheClipboardAndOtherInputAlone)
+{
+    auto spy = std::make_unique<Spy>();
+    box0->installEventFilter(spy.get());
+    SetKeyFilter(box0, CharSetFilter("0123456789"), {.moveFocus = {}, .keyDown = {}, .typedKeysOnly = true});
+    EXPECT_TRUE(box0->acceptDrops());
+    EXPECT_TRUE(box0->testAttribute(Qt::WA_InputMethodEnabled));
+    QTest::keyClicks(box0, "1a2");
+    EXPECT_EQ(box0->text(), "12"); // typed keys still go through the filter
+
+    OfferUntypedInput(box0, "x", "y");
+    EXPECT_TRUE(box0->text().contains("x"));
+    EXPECT_TRUE(box0->text().contains("y"));
+    EXPECT_EQ(spy->Count(QEvent::MouseButtonPress), 1);
+
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("999");
+    if (clipboard->text() != "999") GTEST_SKIP() << "no clipboard on this platform";
+    box0->setText("12");
+    box0->end(false);
+    QTest::keyClick(box0, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box0->text(), "12999");
+    box0->selectAll();
+    QTest::keyClick(box0, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box0->text(), "");
+    EXPECT_EQ(clipboard->text(), "12999");
 }
 
 TEST_F(Form, EnterOnButtonsAndChecksMovesOnWithoutPressing)

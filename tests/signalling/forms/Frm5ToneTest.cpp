@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -210,6 +212,50 @@ TEST_P(FiveToneEditor, DecodePanelKeepsEditsWhenAnotherCodeIsPicked)
     EXPECT_EQ(List(*form, "Combo7(1)")->ListCount(), 3);
     EXPECT_FALSE(Box(*form, "Text7")->isEnabled());
     EXPECT_EQ(Box(*form, "Text5")->text(), "");
+}
+
+TEST_P(FiveToneEditor, DecodeResponseListFollowsTheFunction)
+{
+    auto form = Open();
+    ComboBox* function = List(*form, "Combo7(0)");
+    ComboBox* response = List(*form, "Combo7(1)");
+    function->SetListIndex(0);
+    response->SetListIndex(1);
+    function->SetListIndex(3); // kill: fixed response 2
+    EXPECT_EQ(response->ListCount(), 3);
+    EXPECT_EQ(response->ListIndex(), 2);
+    EXPECT_FALSE(response->isEnabled());
+    function->SetListIndex(0); // no rule: the response selected stays
+    EXPECT_EQ(response->ListCount(), 3);
+    EXPECT_EQ(response->ListIndex(), 2);
+    EXPECT_TRUE(response->isEnabled());
+    function->SetListIndex(1); // two responses, the first selected
+    EXPECT_EQ(response->ListCount(), 2);
+    EXPECT_EQ(response->ListIndex(), 0);
+    EXPECT_TRUE(response->isEnabled());
+}
+
+TEST_P(FiveToneEditor, DecodeNameTakesTypedAsciiAndTheClipboard)
+{
+    auto form = OpenShown();
+    List(*form, "Combo7(0)")->SetListIndex(1);
+    QLineEdit* name = Box(*form, "Text7");
+    name->setFocus();
+    QTest::keyClicks(name, "a~");
+    for (const char* text : {"é", "中"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text));
+        QCoreApplication::sendEvent(name, &key);
+    }
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(name->text(), "a~");
+    EXPECT_EQ(QApplication::focusWidget(), name); // Enter does nothing
+
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText("Base");
+    if (clipboard->text() != "Base") GTEST_SKIP() << "no clipboard on this platform";
+    name->clear();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), "Base");
 }
 
 TEST_P(FiveToneEditor, CodeCellCommitsEncodedAndEmptied)

@@ -1,4 +1,4 @@
-// The key filters of the DTMF and 2-Tone boxes, as tables.
+// The key filters of the DTMF, 2-Tone and 5-Tone boxes, as tables.
 #include <gtest/gtest.h>
 
 #include "SignallingKeys.h"
@@ -17,6 +17,7 @@ KeyFilter FilterNamed(const std::string& name)
     if (name == "code") return DtmfCodeKeyFilter();
     if (name == "digits") return DigitsKeyFilter();
     if (name == "tone") return DecimalKeyFilter();
+    if (name == "decode name") return DecodeNameKeyFilter();
     return Tone2NameKeyFilter();
 }
 
@@ -40,6 +41,10 @@ TEST(SignallingKeys, Tables)
         {"name", 'a', Pass}, {"name", 'Z', Pass}, {"name", ' ', Pass}, {"name", '}', Pass}, {"name", '#', Pass},
         {"name", '\\', Discard}, {"name", '~', Discard}, {"name", 0xE9, Discard}, {"name", 13, MoveFocus},
         {"name", 3, Discard}, {"name", 8, Pass},
+        // The decode name: every printable character; Enter does nothing, above 127 is discarded.
+        {"decode name", 'a', Pass}, {"decode name", ' ', Pass}, {"decode name", '\\', Pass},
+        {"decode name", '~', Pass}, {"decode name", 13, Discard}, {"decode name", 8, Pass},
+        {"decode name", 1, Pass}, {"decode name", 0xE9, Discard}, {"decode name", 0x4E2D, Discard},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.filter) + " " + std::to_string(c.code));
