@@ -519,12 +519,12 @@ ChCommit ChannelEdit::CommandOK_Click()
             ctx_.Messages().Show(kMsgVfoCantBeNull, MsgButtons::Ok, MsgIcon::None);
             return ChCommit::Refused;
         }
+        // A typing error neither deletes the channel nor drops what was typed: only an empty box does.
+        if (!rx.empty()) {
+            ctx_.Messages().Show(GetLangText(ctx_, kRxNotANumberTextId), MsgButtons::Ok, MsgIcon::Exclamation);
+            return ChCommit::Refused;
+        }
         if (ChannelExists(m, no)) {
-            // A typing error must not delete the channel: only an empty box does.
-            if (!rx.empty()) {
-                ShowRangeWarning(ctx_);
-                return ChCommit::Refused;
-            }
             const auto memories = std::count_if(m.ChannelList.begin(), m.ChannelList.begin() + ChannelEntries(m),
                                                 [](const ChannelRecord& r) { return IsChannelNumberValid(r); });
             if (memories == 1) {

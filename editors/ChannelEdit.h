@@ -101,6 +101,8 @@ std::vector<int> SquelchModesOffered(int toneType, int signalling);
 inline constexpr const char* kMsgVfoCantBeNull = "VFO can't be null!";
 inline constexpr const char* kMsgLeaveOneChannel = "Leave at least one normal channel!";
 inline constexpr const char* kMsgNoFindData = "No Find Data!";
+// The language text of OK refused for a receive text that is not a number.
+inline constexpr Long kRxNotANumberTextId = 1302;
 
 enum class ChCommit {
     Closed,  // the channel was stored, added, deleted or left alone: the dialog ends

@@ -24,20 +24,28 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-std::vector<std::string> SplitLines(const std::string& content, bool* crlf)
+// The text after all the byte-order marks at its start (a file may carry several).
+std::string_view WithoutByteOrderMarks(std::string_view text)
+{
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+    return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view content, bool* crlf)
 {
     std::vector<std::string> lines;
-    if (crlf) *crlf = content.find("\r\n") != std::string::npos;
+    content = WithoutByteOrderMarks(content);
+    if (crlf) *crlf = content.find("\r\n") != std::string_view::npos;
     std::size_t start = 0;
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
+        std::string line(content.substr(start, end - start));
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;
     }
-    if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) lines.front().erase(0, 3);
     return lines;
 }
 
@@ -87,7 +95,7 @@ std::string CutChars(std::string_view s, std::size_t max)
 Sections Parse(std::string_view text)
 {
     Sections sections;
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
+    text = WithoutByteOrderMarks(text);
     std::unordered_map<std::string, std::string>* current = nullptr;
     while (!text.empty()) {
         const auto end = text.find('\n');

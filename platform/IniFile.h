@@ -21,10 +21,11 @@ inline constexpr std::size_t kMaxValueChars = 254;
 // Section name -> key -> value, names in lower case.
 using Sections = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
 
-// Parses the text of a settings file: a BOM is skipped, section and key names count
-// without regard to letter case, the first occurrence of a key wins (also across
-// repeated sections), a value is trimmed and loses one pair of surrounding double
-// quotes, and keys starting with ";" are comments. Values are not cut.
+// Parses the text of a settings file: all byte-order marks at its start are skipped
+// (a write drops them), section and key names count without regard to letter case,
+// the first occurrence of a key wins (also across repeated sections), a value is
+// trimmed and loses one pair of surrounding double quotes, and keys starting with
+// ";" are comments. Values are not cut.
 Sections Parse(std::string_view content);
 
 // Lower-case form of a section or key name, as Sections holds them.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
+#include <regex>
 #include <sys/stat.h>
 #include <system_error>
 #include <tuple>
@@ -54,17 +57,100 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The next name for a temporary file beside the target: ".<name>.saving-<pid>-<n>".
+fs::path TemporaryName(const fs::path& folder, const fs::path& target)
+{
+    static std::atomic<unsigned> counter{0};
+    return folder /
+           ("." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+// The process that made a temporary file of that name; 0 when the name is none
+// of ours.
+pid_t TemporaryOwner(const std::string& name)
+{
+    static const std::regex pattern(R"(\..+\.saving-([0-9]+)-[0-9]+)");
+    std::smatch match;
+    if (!std::regex_match(name, match, pattern)) return 0;
+    pid_t pid = 0;
+    const std::string digits = match[1].str();
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    return ec == std::errc() ? pid : 0;
+}
+
+// Removes the temporary files that saves into the folder left behind when their
+// process ended midway: regular files named as ours whose process no longer runs.
+void RemoveLeftovers(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = TemporaryOwner(it->path().filename().string());
+        std::error_code statusError;
+        const bool regular = it->symlink_status(statusError).type() == fs::file_type::regular;
+        if (owner > 0 && regular && ::kill(owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 // A new, empty file beside the target that no one else has opened; -1 on failure.
 int CreateTemporary(const fs::path& folder, const fs::path& target, fs::path& temp)
 {
-    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = folder / ("." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-" +
-                         std::to_string(counter++));
+        temp = TemporaryName(folder, target);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// Gives the unnamed file open as fd a temporary name beside the target.
+bool NameUnnamed(int fd, const fs::path& folder, const fs::path& target, fs::path& temp)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = TemporaryName(folder, target);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Writes the bytes and the replaced file's owner and permissions (old, when
+// there is one) into fd and flushes it to disk, so a crash after the rename
+// leaves the whole new file.
+bool Fill(int fd, std::string_view bytes, const struct stat* old)
+{
+    if (!WriteAll(fd, bytes)) return false;
+    if (old) {
+        // Where we may set the owner (a failure is no error; std::ignore, as GCC
+        // warns of a (void) result in fortified builds).
+        std::ignore = ::fchown(fd, old->st_uid, old->st_gid);
+        if (::fchmod(fd, old->st_mode & 07777) != 0) return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// The new content, whole and on disk, in a file beside the target with a
+// temporary name (temp). False, with no file left, when that fails. The file is
+// written unnamed where the file system allows it and named only when whole.
+bool WriteTemporary(const fs::path& folder, const fs::path& target, std::string_view bytes, const struct stat* old,
+                    fs::path& temp)
+{
+    if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); fd >= 0) {
+        const bool filled = Fill(fd, bytes, old);
+        const bool named = filled && NameUnnamed(fd, folder, target, temp);
+        if (::close(fd) != 0 || !filled) {
+            if (named) ::unlink(temp.c_str());
+            return false;
+        }
+        if (named) return true;
+        // Whole but not linkable (no /proc, say): written again below, under a name.
+    }
+    const int fd = CreateTemporary(folder, target, temp);
+    if (fd < 0) return false;
+    bool ok = Fill(fd, bytes, old);
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 // Makes the rename itself durable; a folder that cannot be synced changes nothing.
@@ -117,23 +203,10 @@ bool SaveFileSafely(const fs::path& path, std::string_view bytes)
     if (exists && (!S_ISREG(st.st_mode) || !MayWrite(*target, st))) return false;
 
     const fs::path folder = target->has_parent_path() ? target->parent_path() : fs::path(".");
+    RemoveLeftovers(folder);
     fs::path temp;
-    const int fd = CreateTemporary(folder, *target, temp);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
-    if (ok && exists) {
-        // The replaced file's owner (where we may set it: a failure is no error;
-        // std::ignore, as GCC warns of a (void) result in fortified builds) and
-        // permissions.
-        std::ignore = ::fchown(fd, st.st_uid, st.st_gid);
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
-    }
-    // On disk before it takes the target's place, so a crash leaves the old file
-    // or the whole new one.
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
-    if (!ok) {
+    if (!WriteTemporary(folder, *target, bytes, exists ? &st : nullptr, temp)) return false;
+    if (::rename(temp.c_str(), target->c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }

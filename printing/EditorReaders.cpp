@@ -191,7 +191,9 @@ struct FormReader<Frm5Tone> {
         t.DecodeLabel = Caption(f.Label3);
         t.DecodeHeads = Captions<4>(f.Label4);
         t.FunctionItems = ComboItems(*f.Combo7[0]);
-        t.ResponseItems = ComboItems(*f.Combo7[1]);
+        // Combo7(1) loses its third response while the shown decode code's
+        // function offers two; the own-ID response list always holds all three.
+        t.ResponseItems = ComboItems(*f.Combo1[2]);
         t.StandardItems = ComboItems(*f.Combo2);
         for (int col = 0; col < kFiveToneGridCols; ++col)
             t.GridHeads[static_cast<std::size_t>(col)] = FromQ(f.MSHFlexGrid1->TextMatrix(0, col));

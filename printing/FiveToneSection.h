@@ -25,7 +25,7 @@ struct FiveToneEditorTexts {
     std::string DecodeLabel;                               // Label3
     std::array<std::string, 4> DecodeHeads;                // Label4(k)
     std::vector<std::string> FunctionItems;                // items of Combo7(0): decode functions
-    std::vector<std::string> ResponseItems;                // items of Combo7(1): decode responses
+    std::vector<std::string> ResponseItems;                // the three decode responses (items of Combo1(2))
     std::vector<std::string> StandardItems;                // items of Combo2: the standards
     std::array<std::string, kFiveToneGridCols> GridHeads;  // header cells of the code grid
     std::array<std::string, 2> PttCaptions;                // Frame1(k): begin, end

@@ -7,12 +7,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QClipboard>
-#include <QDropEvent>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMimeData>
 #include <algorithm>
 #include <vector>
 
@@ -23,57 +17,6 @@
 
 namespace zt {
 namespace {
-
-const char* const kTypingLimitName = "zt_TypingLimit";
-
-// Refuses a typed, pasted or dropped text that would make the box longer than
-// its limit; what the program sets is never cut, and a longer text can still be
-// shortened.
-class TypingLimit final : public QObject {
-public:
-    TypingLimit(QLineEdit* box, int n) : QObject(box), box_(box), n_(n)
-    {
-        setObjectName(QLatin1String(kTypingLimitName));
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* e = static_cast<QKeyEvent*>(event);
-            if (e->matches(QKeySequence::Paste)) return Insert(QGuiApplication::clipboard()->text());
-            const QString text = e->text();
-            if (text.isEmpty() || !text.front().isPrint()) return false;
-            return !Fits(text.size());
-        }
-        case QEvent::InputMethod:
-            return !Fits(static_cast<QInputMethodEvent*>(event)->commitString().size());
-        case QEvent::Drop: {
-            auto* e = static_cast<QDropEvent*>(event);
-            if (e->mimeData() && Fits(e->mimeData()->text().size())) return false;
-            e->ignore();
-            return true;
-        }
-        default: return false;
-        }
-    }
-
-private:
-    bool Fits(qsizetype added) const
-    {
-        return box_->text().size() - box_->selectedText().size() + added <= n_;
-    }
-    // Pastes as much of the text as fits.
-    bool Insert(const QString& text)
-    {
-        const qsizetype room = std::max<qsizetype>(0, n_ - (box_->text().size() - box_->selectedText().size()));
-        if (!box_->isReadOnly()) box_->insert(text.left(room));
-        return true;
-    }
-
-    QLineEdit* box_;
-    int n_;
-};
 
 QWidget* Make(const ControlSpec& c, QWidget* parent)
 {
@@ -207,13 +150,6 @@ FormControls BuildForm(QDialog& form, const FormSpec& design, std::span<const Co
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
     return built;
-}
-
-void SetTypingLimit(QLineEdit* box, int n)
-{
-    if (!box) return;
-    delete box->findChild<TypingLimit*>(QLatin1String(kTypingLimitName), Qt::FindDirectChildrenOnly);
-    if (n > 0) new TypingLimit(box, n);
 }
 
 } // namespace zt

@@ -56,7 +56,7 @@ struct ControlSpec {
     const char* caption = ""; // caption as designed, shown until the form localises it
     const char* container = ""; // objectName of the frame (or other widget) it lies in; "": the form
     unsigned flags = 0;
-    int maxLength = 0;        // text boxes: most characters the user can type (0: any number)
+    int maxLength = 0;        // text boxes: the typing limit (SetTypingLimit; 0: none)
     QWidget* (*make)(QWidget* parent) = nullptr; // Custom controls
 };
 
@@ -110,10 +110,5 @@ private:
 // what lies in it), and sets up the form itself: name, caption, language tag,
 // fixed client size, no context-help button.
 FormControls BuildForm(QDialog& form, const FormSpec& design, std::span<const ControlSpec> controls);
-
-// The text box takes at most n typed or pasted characters; text the program sets
-// is kept whole (the limit holds for typing only), and a longer text can still
-// be shortened.
-void SetTypingLimit(QLineEdit* box, int n);
 
 } // namespace zt

@@ -60,19 +60,28 @@ struct KeyFilterOptions {
     // Called first for every key pressed in the box, with the key code and the
     // modifiers (the old KeyDown), before the key is filtered.
     std::function<void(int key, Qt::KeyboardModifiers modifiers)> keyDown;
-    // True: the filter rules the typed characters alone; clipboard keys (which
-    // then never reach the filter), middle-click paste, drops and input-method
-    // text work as in a plain box.
-    bool typedKeysOnly = false;
+    // True: text can be pasted into the box (clipboard keys, which then never reach
+    // the filter, the context menu, middle-click, drops, input-method text), each
+    // character through the filter as if typed. False: nothing is ever pasted.
+    bool allowPaste = false;
 };
 
-// Filters every typed key of the box through the filter. Clipboard keys (Ctrl+C/V/X,
-// Shift+Insert, Ctrl+Insert, Shift+Delete), middle-click paste, drops and
-// input-method text are blocked unless typedKeysOnly. Setting a filter again
-// replaces the first.
+// A text box's entry rule: its key filter and its typing limit. Every way text
+// enters the box obeys it: what is typed, pasted, dropped or composed enters as
+// if its characters were typed one by one, each filtered (upper-cased where the
+// filter upper-cases, control characters dropped), the rest dropped once the
+// text holds the limit. Text the program sets is taken whole, and a text longer
+// than the limit can still be shortened.
+//
+// SetKeyFilter sets the filter (again: replaces it): typed keys go through it, and
+// without allowPaste clipboard keys (Ctrl+C/V/X, Shift+Insert, Ctrl+Insert,
+// Shift+Delete) are discarded, middle-click paste, drops and input-method text are
+// blocked, and the context menu's Paste is disabled.
 void SetKeyFilter(QLineEdit* box, KeyFilter filter, KeyFilterOptions options = {});
 void RemoveKeyFilter(QLineEdit* box);
 bool HasKeyFilter(const QLineEdit* box);
+// The box takes at most n characters (0: any number); the filter stays as set.
+void SetTypingLimit(QLineEdit* box, int n);
 
 // Moves the focus to the next control of the window in the focus order, as Tab does.
 void MoveFocusNext(QWidget* from);

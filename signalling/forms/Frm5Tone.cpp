@@ -153,14 +153,15 @@ Frm5Tone::Frm5Tone(Context& ctx, IModalRunner* runner, QWidget* parent)
     Text6->setMaxLength(kNameChars);
     Text4.ForEach([](int, QLineEdit* box) { box->setMaxLength(kPttCodeBoxChars); });
     Text5->setMaxLength(kDecodeCodeChars);
-    Text7->setMaxLength(kNameChars);
+    // Pasted names are filtered before they are cut, so this box keeps its own limit.
+    SetTypingLimit(Text7, kNameChars);
 
     SetKeyFilter(Text2, DigitsKeyFilter());
     SetKeyFilter(Text3, HexKeyFilter(), {.moveFocus = [this] { Text3_Enter(); }, .keyDown = {}});
     Text4.ForEach([](int, QLineEdit* box) { SetKeyFilter(box, HexKeyFilter()); });
     SetKeyFilter(Text5, HexKeyFilter());
     SetKeyFilter(Text6, Tone2NameKeyFilter(), {.moveFocus = [this] { Text6_Enter(); }, .keyDown = {}});
-    SetKeyFilter(Text7, DecodeNameKeyFilter(), {.moveFocus = {}, .keyDown = {}, .typedKeysOnly = true});
+    SetKeyFilter(Text7, DecodeNameKeyFilter(), {.moveFocus = {}, .keyDown = {}, .allowPaste = true});
     EnterMovesFocus(Text7, [] {}); // no default button: Enter presses nothing
     EnterMovesFocus(Combo2, [this] { Combo2_KeyPress(Lists(), kKeyEnter); });
     EnterMovesFocus(Combo3, [this] { Combo3_KeyPress(Lists(), kKeyEnter); });

@@ -14,7 +14,7 @@ KeyFilter DtmfCodeKeyFilter();
 // The grid's name editor: every printable character but "\" and "~", as typed.
 KeyFilter Tone2NameKeyFilter();
 // The 5-Tone decode name box: every printable character as typed; Enter does
-// nothing. The box takes clipboard keys as a plain box does (typedKeysOnly).
+// nothing. The box takes pasted text (allowPaste), filtered as typed.
 KeyFilter DecodeNameKeyFilter();
 
 } // namespace zt

@@ -625,10 +625,10 @@ const EmptyRxCase kEmptyRxCases[] = {
     {"UnreadableVfoRefused", kVfoChannelNo, {1}, ".", ChCommit::Refused, {kMsgVfoCantBeNull}, false},
     {"EmptyOnlyChannelRefused", 1, {1}, "", ChCommit::Refused, {kMsgLeaveOneChannel}, false},
     {"EmptyChannelDeleted", 7, {1, 7}, "", ChCommit::Closed, {}, true},
-    {"UnreadableChannelKept", 7, {1, 7}, "145..5", ChCommit::Refused, {"Out of range"}, false},
-    {"UnreadableOnlyChannelKept", 1, {1}, ".", ChCommit::Refused, {"Out of range"}, false},
+    {"UnreadableChannelKept", 7, {1, 7}, "145..5", ChCommit::Refused, {"Not a number"}, false},
+    {"UnreadableOnlyChannelKept", 1, {1}, ".", ChCommit::Refused, {"Not a number"}, false},
     {"EmptyMissingChannelChangesNothing", 9, {1}, "", ChCommit::Closed, {}, false},
-    {"UnreadableMissingChannelChangesNothing", 9, {1}, ".", ChCommit::Closed, {}, false},
+    {"UnreadableMissingChannelRefused", 9, {1}, "145..5", ChCommit::Refused, {"Not a number"}, false},
 };
 
 class ChEditEmptyRx : public ::testing::TestWithParam<std::tuple<const Variant*, EmptyRxCase>>, public ChEditBase {

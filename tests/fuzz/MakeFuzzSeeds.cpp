@@ -5,7 +5,7 @@
 //   image/     inputs of the image target: each starting image, a band change,
 //              a used channel and a damaged slot;
 //   frame/     the protocol's requests and replies;
-//   ini/       settings and language files (a BOM, CRLF, repeated sections).
+//   ini/       settings and language files (byte-order marks, CRLF, repeated sections).
 #include <fstream>
 #include <iostream>
 
@@ -116,6 +116,9 @@ void WriteIniSeeds(const fs::path& out)
     Write(out / "setup_new_section", seed(1, 1, "x", setup));
     Write(out / "language_bom_crlf",
           seed(2, 0, " 5 ", "\xEF\xBB\xBF[OTHER]\r\n2002=Port error\r\n2003=No reply\r\n\r\n[MSG]\r\n9001=Save?\r\n"));
+    const std::string twoBoms = "\xEF\xBB\xBF\xEF\xBB\xBF";
+    Write(out / "setup_two_boms", seed(0, 4, "7", twoBoms + setup));
+    Write(out / "two_boms_only", seed(1, 1, "x", twoBoms));
     Write(out / "repeated_sections", seed(0, 2, "v", "[A]\na=1\n[B]\nb=2\n[a]\nc=3\n;d=4\n"));
     Write(out / "no_final_line_end", seed(0, 0, "quoted", "[S]\nk = \"q\"\n  \nz=9"));
     Write(out / "empty", seed(1, 3, "1", ""));

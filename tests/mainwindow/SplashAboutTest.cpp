@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <memory>
 
 #include "FindControl.h"
 #include "MainWindowFixture.h"
@@ -119,6 +121,41 @@ TEST(Program, ShippedPicturesLoad)
         EXPECT_FALSE(img.isNull()) << name;
     }
 }
+
+// Both deliverables show the same start pictures, so the radio drawn in them
+// shows no frequency: one of VHF would lie outside the UHF band and the other
+// way round. Its display is one plain colour on either deliverable's splash, in
+// either language.
+class ShippedSplash : public EachVariant {};
+
+TEST_P(ShippedSplash, RadioDisplayShowsNoFrequency)
+{
+    MainWindowFixture f(V());
+    const std::filesystem::path dist = ZT_RUNTIME_DIR;
+    for (const char* name : {"StartE.jpg", "StartC.jpg"})
+        std::filesystem::copy_file(dist / name, f.env.folder.path() / name);
+    // The radio's display in the start pictures (tools/pictures), inside its
+    // rounded edge, and its colour.
+    const QRect display(QPoint(77, 115), QPoint(143, 149));
+    const QColor lit(150, 210, 150);
+    for (const Integer lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        f.M().LangIndex = lang;
+        const auto s = std::make_unique<frmSplash>(f.env.ctx, nullptr);
+        ASSERT_TRUE(s->PictureLoaded());
+        const QImage shown = s->picLogo->pixmap().toImage();
+        int marked = 0; // pixels of the display that something is drawn on
+        for (int y = display.top(); y <= display.bottom(); ++y)
+            for (int x = display.left(); x <= display.right(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                const int off =
+                    std::abs(c.red() - lit.red()) + std::abs(c.green() - lit.green()) + std::abs(c.blue() - lit.blue());
+                if (off > 30) ++marked;
+            }
+        EXPECT_EQ(marked, 0);
+    }
+}
+ZT_INSTANTIATE_FOR_BOTH_VARIANTS(ShippedSplash);
 
 class About : public EachVariant {};
 

@@ -46,6 +46,26 @@ TEST(IniFile, WriteChangesOneLineAndKeepsTheRest)
     EXPECT_EQ(ini::ReadString(file, "new", "k"), "v");
 }
 
+// However many byte-order marks a file starts with, its first section is found
+// by the reader and by a write, which changes the key in place (dropping the
+// marks) instead of adding a second section.
+TEST(IniFile, LeadingByteOrderMarksAreSkipped)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    for (int marks : {2, 3}) {
+        SCOPED_TRACE(std::to_string(marks) + " marks");
+        TempFolder dir;
+        const auto file = dir.path() / "mysetup.ini";
+        std::string content;
+        for (int i = 0; i < marks; ++i) content += bom;
+        WriteFile(file, content + "[language]\r\nIsFirstRun=1\r\ncomPort=3\r\n");
+        EXPECT_EQ(ini::ReadString(file, "language", "comPort", "none"), "3");
+        EXPECT_EQ(ini::ReadString(file, "language", "IsFirstRun", "none"), "1");
+        ASSERT_TRUE(ini::WriteString(file, "language", "comPort", "7"));
+        EXPECT_EQ(ReadFile(file), "[language]\r\nIsFirstRun=1\r\ncomPort=7\r\n");
+    }
+}
+
 TEST(IniFile, WriteCreatesFileAndFolder)
 {
     TempFolder dir;

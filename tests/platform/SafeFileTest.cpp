@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <functional>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Fakes.h"
 #include "Fifo.h"
@@ -121,6 +125,92 @@ TEST(SafeFile, ReplacedFileKeepsItsPermissions)
     fs::permissions(path, perms);
     ASSERT_TRUE(SaveFileSafely(path, "new"));
     EXPECT_EQ(fs::status(path).permissions(), perms);
+}
+
+// A save removes the temporary files that saves into its folder left when their
+// process ended midway, and nothing else: not the temporary file of a running
+// process, no other name, no folder or link.
+TEST(SafeFile, SaveRemovesLeftoversOfEndedProcessesOnly)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string ended = std::to_string(child);
+    const std::string self = std::to_string(::getpid());
+    enum Kind { File, Folder, Link };
+    const struct {
+        const char* name;
+        std::string file;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {"ended process", ".a.dat.saving-" + ended + "-0", File, true},
+        {"ended process, other file", ".mysetup.ini.saving-" + ended + "-12", File, true},
+        {"this process", ".a.dat.saving-" + self + "-0", File, false},
+        {"process 1", ".a.dat.saving-1-0", File, false},
+        {"process 0", ".a.dat.saving-0-0", File, false},
+        {"no process number fits", ".a.dat.saving-99999999999999999999-0", File, false},
+        {"no leading dot", "a.dat.saving-" + ended + "-0", File, false},
+        {"no name before the tag", ".saving-" + ended + "-0", File, false},
+        {"no counter", ".a.dat.saving-" + ended, File, false},
+        {"text after the counter", ".a.dat.saving-" + ended + "-0.bak", File, false},
+        {"unrelated file", "notes.txt", File, false},
+        {"folder", ".b.dat.saving-" + ended + "-0", Folder, false},
+        {"link", ".c.dat.saving-" + ended + "-0", Link, false},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        const fs::path p = dir.path() / c.file;
+        if (c.kind == File) WriteFile(p, "left");
+        if (c.kind == Folder) fs::create_directories(p);
+        if (c.kind == Link) fs::create_symlink("notes.txt", p);
+    }
+    ASSERT_TRUE(SaveFileSafely(dir.path() / "a.dat", "new"));
+    EXPECT_EQ(ReadFile(dir.path() / "a.dat"), "new");
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir.path() / c.file)), !c.removed) << c.name;
+    }
+}
+
+// The content is written while the new file has no name, so a save ended at
+// any point of the writing leaves nothing in the folder: no write comes after
+// the file appears under a temporary name.
+TEST(SafeFile, ContentIsWrittenBeforeTheFileHasAName)
+{
+    TempFolder dir;
+    const int probe = ::open(dir.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe < 0) GTEST_SKIP() << "no unnamed files on this file system";
+    ::close(probe);
+    const auto target = dir.path() / "a.dat";
+    WriteFile(target, "old");
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
+
+    ASSERT_TRUE(SaveFileSafely(target, std::string(70015, 'x')));
+
+    struct Event {
+        std::uint32_t mask;
+        std::string name;
+    };
+    std::vector<Event> events;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (const char* at = buffer; at < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(at);
+            events.push_back({e->mask, e->len ? e->name : ""});
+            at += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(watch);
+    const auto named = std::find_if(events.begin(), events.end(),
+                                    [](const Event& e) { return e.name.starts_with(".a.dat.saving-"); });
+    EXPECT_TRUE(std::none_of(named, events.end(), [](const Event& e) { return (e.mask & IN_MODIFY) != 0; }));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "a.dat");
+    EXPECT_EQ(ReadFile(target), std::string(70015, 'x'));
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"a.dat"});
 }
 
 TEST(SafeFile, FileStartIsReplacedAndTheRestKept)

@@ -184,6 +184,42 @@ TEST_P(SignallingSection, FiveToneCodesAsStoredAndDecodeCodes)
     EXPECT_TRUE(env.messages.shown.empty());
 }
 
+// The editor loads showing decode code 1; with a function that offers two
+// responses there, its response list is short, yet every decode code prints
+// its stored response by the full list.
+TEST_P(SignallingSection, FiveToneDecodeResponsesWhenCodeOneOffersTwo)
+{
+    struct Case {
+        Byte func, response;
+        std::array<const char*, 2> printed; // English, Chinese
+    };
+    // Decode codes 1 to 5.
+    const Case cases[] = {
+        {1, 1, {"Ring", "振铃"}}, // Selective Call: two responses offered
+        {0, 2, {"Reply", "回复"}},
+        {3, 2, {"Reply", "回复"}},
+        {1, 2, {"Reply", "回复"}}, // a response the function does not offer, as stored
+        {0, 0, {"None", "无"}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        FiveTone().InfoCode[static_cast<int>(i) + 1].Func = cases[i].func;
+        FiveTone().InfoCode[static_cast<int>(i) + 1].Response = cases[i].response;
+    }
+    for (const Integer lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        SetLanguage(M(), lang);
+        ASSERT_TRUE(PrintBoxes({6}));
+        const auto body = Body(1);
+        const auto head = std::find_if(body.begin(), body.end(),
+                                       [&](const std::string& b) { return b.rfind(At(Option(60095), 10), 0) == 0; });
+        ASSERT_NE(head, body.end());
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const std::string& row = head[static_cast<std::ptrdiff_t>(i) + 1];
+            EXPECT_NE(row.find(" | " + At(cases[i].printed[lang - 1], 40)), std::string::npos) << row;
+        }
+    }
+}
+
 TEST_P(SignallingSection, FiveToneListRunsOnUnderARepeatedHeader)
 {
     struct Case {

@@ -20,8 +20,9 @@ inline void WriteChannelEditorTexts(const std::filesystem::path& programFolder)
               "1107=Tone\n1109=Power\n1110=Signal\n1111=Scan Add\n1112=Rx\n1113=Tx\n1114=Talk Around\n"
               "1116=Display\n1140=TX\n1141=Call\n1142=Roger\n1202=No\n1203=Yes\n1204=High\n1205=Low\n1206=None\n"
               "1207=Reverse\n1210=Off\n1211=D1\n1212=D2\n1214=D4\n1215=D5\n1216=D6\n1217=D7\n1218=D8\n1219=D9\n"
-              "1220=D10\n1221=Mid\n1300=Channel\n1301=Invert\n1717=Busy Lock\n1742=Scrambler\n1743=DTMF PTT\n"
-              "1744=5T PTT\n1745=Squelch\n1746=Compander\n1755=Off\n1756=On\n1765=BOT\n1766=EOT\n1767=Both\n"
+              "1220=D10\n1221=Mid\n1300=Channel\n1301=Invert\n1302=Not a number\n1717=Busy Lock\n"
+              "1742=Scrambler\n1743=DTMF PTT\n1744=5T PTT\n1745=Squelch\n1746=Compander\n1755=Off\n1756=On\n"
+              "1765=BOT\n1766=EOT\n1767=Both\n"
               "1784=Carrier\n1785=Tone\n1786=Signal\n1787=Tone+Signal\n1788=Tone|Signal\n"
               "2001=Out of range\n");
 }

@@ -13,9 +13,16 @@
 #include <QVBoxLayout>
 
 #include "KeyFilter.h"
+#include "PasteRoutes.h"
 
 namespace zt {
 namespace {
+
+using test::AllPasteRoutes;
+using test::NameOf;
+using test::PasteInto;
+using test::PasteRoute;
+using test::TriggerMenuItem;
 
 using A = KeyAction;
 
@@ -248,32 +255,82 @@ TEST_F(Form, MiddleClickDropsAndInputMethodTextAreBlocked)
     EXPECT_EQ(spy0->Count(QEvent::MouseButtonPress), 1);
 }
 
-TEST_F(Form, TypedKeysOnlyLeavesTheClipboardAndOtherInputAlone)
+TEST_F(Form, EveryRoutePastesAsIfTyped)
 {
-    auto spy = std::make_unique<Spy>();
-    box0->installEventFilter(spy.get());
-    SetKeyFilter(box0, CharSetFilter("0123456789"), {.moveFocus = {}, .keyDown = {}, .typedKeysOnly = true});
-    EXPECT_TRUE(box0->acceptDrops());
-    EXPECT_TRUE(box0->testAttribute(Qt::WA_InputMethodEnabled));
-    QTest::keyClicks(box0, "1a2");
-    EXPECT_EQ(box0->text(), "12"); // typed keys still go through the filter
-
-    OfferUntypedInput(box0, "x", "y");
-    EXPECT_TRUE(box0->text().contains("x"));
-    EXPECT_TRUE(box0->text().contains("y"));
-    EXPECT_EQ(spy->Count(QEvent::MouseButtonPress), 1);
-
     QClipboard* clipboard = QApplication::clipboard();
-    clipboard->setText("999");
-    if (clipboard->text() != "999") GTEST_SKIP() << "no clipboard on this platform";
-    box0->setText("12");
+    clipboard->setText("x");
+    if (clipboard->text() != "x") GTEST_SKIP() << "no clipboard on this platform";
+    // box0: a plain box with a limit; box1: hex digits, upper-cased, taking pasted
+    // text, with a limit; box2: the same filter where nothing may be pasted.
+    SetTypingLimit(box0, 4);
+    SetKeyFilter(box1, HexKeyFilter(), {.moveFocus = {}, .keyDown = {}, .allowPaste = true});
+    SetTypingLimit(box1, 6);
+    SetKeyFilter(box2, HexKeyFilter());
+    int changes2 = 0;
+
+    for (const PasteRoute route : AllPasteRoutes()) {
+        SCOPED_TRACE(NameOf(route));
+        for (QLineEdit* b : {box0, box1, box2}) {
+            b->setText("1");
+            b->setFocus();
+            b->end(false);
+            const auto counter = QObject::connect(b, &QLineEdit::textChanged, [&, b] { changes2 += b == box2; });
+            PasteInto(b, route, "ab~\t9zC12345");
+            QObject::disconnect(counter);
+        }
+        EXPECT_EQ(box0->text(), "1ab~");   // control characters dropped, cut at the limit
+        EXPECT_EQ(box1->text(), "1AB9C1"); // filtered and upper-cased as typed, then cut
+        EXPECT_EQ(box2->text(), "1");
+        // A pasted text that the filter takes none of leaves a selection in place.
+        box1->selectAll();
+        PasteInto(box1, route, "xyz~");
+        EXPECT_EQ(box1->text(), "1AB9C1");
+    }
+    EXPECT_EQ(changes2, 0); // a refused paste changes nothing, not even for a moment
+}
+
+TEST_F(Form, ProgramTextStaysWholeAndUndoWorksEverywhere)
+{
+    SetKeyFilter(box0, HexKeyFilter());
+    SetTypingLimit(box0, 4);
+    box0->setText("xyz~ab");
+    EXPECT_EQ(box0->text(), "xyz~ab");
     box0->end(false);
-    QTest::keyClick(box0, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box0->text(), "12999");
-    box0->selectAll();
-    QTest::keyClick(box0, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(box0, Qt::Key_Backspace); // longer than the limit: can still be shortened
+    QTest::keyClicks(box0, "f");              // but takes nothing more
+    EXPECT_EQ(box0->text(), "xyz~a");
+
+    // An undo brings back what the program set as it was.
+    box0->setText("ab");
+    box0->end(false);
+    QTest::keyClicks(box0, "1");
+    QTest::keyClick(box0, Qt::Key_Home);
+    QTest::keyClick(box0, Qt::Key_Delete);
+    EXPECT_EQ(box0->text(), "b1");
+    QTest::keyClick(box0, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box0->text(), "ab1");
+
+    box0->clear();
+    QTest::keyClicks(box0, "1f");
+    EXPECT_EQ(box0->text(), "1F");
+    QTest::keyClick(box0, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box0->text(), "");
-    EXPECT_EQ(clipboard->text(), "12999");
+    // Where nothing may be pasted, the menu still offers Undo and Redo, not Paste.
+    QApplication::clipboard()->setText("2");
+    EXPECT_TRUE(TriggerMenuItem(box0, "&Redo"));
+    EXPECT_EQ(box0->text(), "1F");
+    EXPECT_FALSE(TriggerMenuItem(box0, "&Paste"));
+    box0->paste(); // refused as well after the redo
+    EXPECT_EQ(box0->text(), "1F");
+    EXPECT_TRUE(TriggerMenuItem(box0, "&Undo"));
+    EXPECT_EQ(box0->text(), "");
+
+    // Taking the rule off leaves a plain box.
+    SetTypingLimit(box0, 0);
+    RemoveKeyFilter(box0);
+    EXPECT_EQ(box0->validator(), nullptr);
+    QTest::keyClicks(box0, "xyz~ab");
+    EXPECT_EQ(box0->text(), "xyz~ab");
 }
 
 TEST_F(Form, EnterOnButtonsAndChecksMovesOnWithoutPressing)

@@ -35,20 +35,13 @@ void DrawRadio(QPainter& p, const QRectF& r)
     p.setPen(QPen(QColor(20, 20, 24), std::max(1.0, w * 0.01)));
     p.drawRoundedRect(body, w * 0.08, w * 0.08);
 
-    // Display.
+    // Display, lit and empty: both deliverables show these pictures, so it shows
+    // no frequency, which would lie outside the band of one of them.
     const QRectF lcd(body.left() + body.width() * 0.12, body.top() + body.height() * 0.08, body.width() * 0.76,
                      body.height() * 0.22);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 210, 150));
     p.drawRoundedRect(lcd, w * 0.02, w * 0.02);
-    if (w > 60) {
-        p.setPen(QColor(30, 70, 30));
-        QFont f("DejaVu Sans Mono");
-        f.setPixelSize(static_cast<int>(lcd.height() * 0.42));
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(lcd, Qt::AlignCenter, "CH 001\n145.500");
-    }
 
     // Keypad.
     const int rows = 4, cols = 3;

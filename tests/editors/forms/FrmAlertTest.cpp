@@ -151,6 +151,25 @@ TEST_P(AlertEditor, SwitchingTheIdTypeRebuildsTheCodeListFromTheStoredGroup)
     EXPECT_EQ(Stored().IdGroup, 0);
 }
 
+// The two channel labels mean the same in both languages: Label1(6) names the
+// channel choice (alarm channel or current channel), Label1(7) the hidden
+// channel list beside it.
+TEST_P(AlertEditor, ChannelLabelsMeanTheSameInBothLanguages)
+{
+    struct Case {
+        Integer lang;
+        const char* choice;
+        const char* channel;
+    };
+    for (const Case& c : {Case{1, "Channel Select", "Channel"}, Case{2, "信道选择", "信道"}}) {
+        SCOPED_TRACE(c.lang);
+        SetLanguage(M(), c.lang);
+        FrmAlert form(env.ctx);
+        EXPECT_EQ(Control<QLabel>(form, "Label1(6)")->text().toStdString(), c.choice);
+        EXPECT_EQ(Control<QLabel>(form, "Label1(7)")->text().toStdString(), c.channel);
+    }
+}
+
 // The printed report loads the editor without showing it and drops it again.
 TEST_P(AlertEditor, LoadedHiddenShowsEverythingAndChangesNothing)
 {

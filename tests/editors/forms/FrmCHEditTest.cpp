@@ -261,16 +261,26 @@ TEST_P(FrmCHEditTest, RefusedOkKeepsTheDialogOpenOnTheReceiveBox)
 {
     AddChannel(env.ctx, 1, Mhz());
     const auto before = m.ChannelList;
+    for (const Integer no : {1, 7}) { // the only channel; a channel not made yet
+        SCOPED_TRACE(no);
+        env.messages.shown.clear();
+        const auto form = Open(no);
+        Activate(*form);
+        Text1(*form, 0)->setText("145..5");
+        Text1(*form, 2)->setText("Q");
+        Button(*form, "CommandOK")->setFocus();
+        Button(*form, "CommandOK")->click();
+        ASSERT_EQ(Messages(), (Strings{"Not a number"}));
+        EXPECT_EQ(env.messages.shown[0].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Text1(*form, 0));
+        EXPECT_EQ(Text1(*form, 0)->text(), "145..5");
+        EXPECT_EQ(Text1(*form, 2)->text(), "Q");
+        EXPECT_EQ(m.ChannelList, before);
+    }
+
     const auto form = Open(1);
     Activate(*form);
-    Text1(*form, 0)->setText("145..5");
-    Button(*form, "CommandOK")->setFocus();
-    Button(*form, "CommandOK")->click();
-    EXPECT_EQ(Messages(), (Strings{"Out of range"}));
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), Text1(*form, 0));
-    EXPECT_EQ(m.ChannelList, before);
-
     Text1(*form, 0)->clear();
     Button(*form, "CommandOK")->click();
     EXPECT_EQ(Messages().back(), kMsgLeaveOneChannel);
