@@ -95,8 +95,8 @@ std::optional<int> OptionShownIndex(const Context& ctx, const OptionListSpec& li
 // a narrowed display-mode list and the VFO/memory list is disabled; otherwise the
 // display-mode list has its full width, the sub-option list is hidden (back on
 // its item 0) and the VFO/memory list is enabled. Widths in twips.
-inline constexpr double kOptionListWidth = 2535;
-inline constexpr double kDisplaySubWidth = 1215;
+inline constexpr double kOptionListWidth = 3000;
+inline constexpr double kDisplaySubWidth = 1530;
 inline constexpr double kDisplaySubGap = 50;
 struct DisplayModeLayout {
     double displayModeWidth = kOptionListWidth;

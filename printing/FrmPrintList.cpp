@@ -16,12 +16,12 @@ constexpr Long kAlertCaptionId = 2600;
 
 const ControlSpec kControls[] = {
     {.kind = Ctl::Check, .name = "Check1", .index = 0, .rect = {480, 480, 3975, 225}, .tabIndex = 9},
-    {.kind = Ctl::Check, .name = "Check1", .index = 3, .rect = {480, 840, 1935, 225}, .tabIndex = 6},
-    {.kind = Ctl::Check, .name = "Check1", .index = 4, .rect = {480, 1200, 1935, 225}, .tabIndex = 5},
-    {.kind = Ctl::Check, .name = "Check1", .index = 5, .rect = {480, 1560, 1935, 225}, .tabIndex = 10},
-    {.kind = Ctl::Check, .name = "Check1", .index = 6, .rect = {480, 1920, 1935, 225}, .tabIndex = 11},
-    {.kind = Ctl::Check, .name = "Check1", .index = 7, .rect = {480, 2280, 1935, 225}, .tabIndex = 12},
-    {.kind = Ctl::Check, .name = "Check1", .index = 8, .rect = {480, 2640, 1935, 225}, .tabIndex = 13},
+    {.kind = Ctl::Check, .name = "Check1", .index = 3, .rect = {480, 840, 3255, 225}, .tabIndex = 6},
+    {.kind = Ctl::Check, .name = "Check1", .index = 4, .rect = {480, 1200, 3255, 225}, .tabIndex = 5},
+    {.kind = Ctl::Check, .name = "Check1", .index = 5, .rect = {480, 1560, 3255, 225}, .tabIndex = 10},
+    {.kind = Ctl::Check, .name = "Check1", .index = 6, .rect = {480, 1920, 3255, 225}, .tabIndex = 11},
+    {.kind = Ctl::Check, .name = "Check1", .index = 7, .rect = {480, 2280, 3255, 225}, .tabIndex = 12},
+    {.kind = Ctl::Check, .name = "Check1", .index = 8, .rect = {480, 2640, 3255, 225}, .tabIndex = 13},
     {.kind = Ctl::Check, .name = "Check1", .index = 9, .rect = {480, 3000, 3255, 225}, .langId = 2600, .tabIndex = 14},
     {.kind = Ctl::Check, .name = "Check1", .index = 1, .rect = {480, 3720, 1935, 225}, .tabIndex = 8, .flags = ctl::Hidden},
     {.kind = Ctl::Check, .name = "Check1", .index = 2, .rect = {480, 4080, 1935, 225}, .tabIndex = 7, .flags = ctl::Hidden},
@@ -51,6 +51,8 @@ FrmPrintList::FrmPrintList(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     connect(CommandSet, &QPushButton::clicked, this, [this] { CommandSet_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    // The dialog opens on the first control of its focus order.
+    CommandSet->setFocus();
 
     Form_Load();
 }

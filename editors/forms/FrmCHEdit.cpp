@@ -21,8 +21,9 @@ constexpr int kOffsetBox = 1;
 constexpr int kTxBox = 10;
 
 
-// Lists are 1455 x 345 twips unless noted; the controls from Combo1(4) down lie
-// below the client area and are never seen, but they load and commit like the others.
+// Lists are 1455 x 345 twips unless noted (the squelch list is a little wider for
+// its longest item); the controls from Combo1(4) down lie below the client area
+// and are never seen, but they load and commit like the others.
 const ControlSpec kControls[] = {
     // Receive and transmit frequency, offset.
     {.kind = Ctl::Label, .name = "Label1", .index = 0, .rect = {0, 270, 0, 0}, .langId = 1101},
@@ -34,25 +35,25 @@ const ControlSpec kControls[] = {
     {.kind = Ctl::Label, .name = "Label1", .index = 1, .rect = {0, 990, 0, 0}, .langId = 1102},
     {.kind = Ctl::List, .name = "Combo2", .rect = {2760, 960, 735, 345}, .tabIndex = 1},
     // The typing limit of the offset box is the deliverable's (set when the form is built).
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 1, .rect = {3480, 960, 975, 300}, .tabIndex = 2,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 1, .rect = {3480, 960, 1095, 300}, .tabIndex = 2,
      .flags = ctl::Centred | ctl::SelectAll | ctl::NoMenu},
-    // The seven name characters and a spare box.
+    // The seven name characters and a spare box, each wide enough for a "W".
     {.kind = Ctl::Label, .name = "Label1", .index = 2, .rect = {0, 1470, 0, 0}, .langId = 1103},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 2, .rect = {2760, 1440, 255, 270}, .tabIndex = 3,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 2, .rect = {2760, 1440, 285, 270}, .tabIndex = 3,
      .flags = ctl::Centred | ctl::SelectAll | ctl::NoMenu, .maxLength = 1},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 3, .rect = {3000, 1440, 255, 270}, .tabIndex = 4,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 3, .rect = {3030, 1440, 285, 270}, .tabIndex = 4,
      .flags = ctl::Centred | ctl::SelectAll, .maxLength = 1},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 4, .rect = {3240, 1440, 255, 270}, .tabIndex = 5,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 4, .rect = {3300, 1440, 285, 270}, .tabIndex = 5,
      .flags = ctl::Centred | ctl::SelectAll, .maxLength = 1},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 5, .rect = {3480, 1440, 255, 270}, .tabIndex = 6,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 5, .rect = {3570, 1440, 285, 270}, .tabIndex = 6,
      .flags = ctl::Centred | ctl::SelectAll, .maxLength = 1},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 6, .rect = {3720, 1440, 255, 270}, .tabIndex = 7,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 6, .rect = {3840, 1440, 285, 270}, .tabIndex = 7,
      .flags = ctl::Centred | ctl::SelectAll, .maxLength = 1},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 7, .rect = {3960, 1440, 255, 270}, .tabIndex = 8,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 7, .rect = {4110, 1440, 285, 270}, .tabIndex = 8,
      .flags = ctl::Centred | ctl::SelectAll, .maxLength = 1},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 8, .rect = {4200, 1440, 255, 270}, .tabIndex = 9,
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 8, .rect = {4380, 1440, 285, 270}, .tabIndex = 9,
      .flags = ctl::Centred | ctl::SelectAll, .maxLength = 1},
-    {.kind = Ctl::TextBox, .name = "Text1", .index = 9, .rect = {4440, 1440, 255, 270},
+    {.kind = Ctl::TextBox, .name = "Text1", .index = 9, .rect = {4650, 1440, 285, 270},
      .flags = ctl::Hidden | ctl::SelectAll, .maxLength = 1},
     // Call tone, roger beep, bandwidth, power.
     {.kind = Ctl::Label, .name = "Label2", .index = 0, .rect = {0, 1830, 0, 0}, .langId = 1141},
@@ -79,7 +80,7 @@ const ControlSpec kControls[] = {
      .tabIndex = 20},
     // Squelch mode, busy lock.
     {.kind = Ctl::Label, .name = "Label2", .index = 9, .rect = {0, 3990, 0, 0}, .langId = 1745},
-    {.kind = Ctl::List, .name = "Combo1", .index = 9, .rect = {2760, 3960, 1455, 345}, .tabIndex = 26},
+    {.kind = Ctl::List, .name = "Combo1", .index = 9, .rect = {2760, 3960, 1470, 345}, .tabIndex = 26},
     {.kind = Ctl::Label, .name = "Label2", .index = 13, .rect = {0, 4350, 0, 0}, .langId = 1717},
     {.kind = Ctl::List, .name = "Combo1", .index = 13, .rect = {2760, 4320, 1455, 345}, .tabIndex = 40},
     // The check boxes on the right.

@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kLabelGap = 100;       // twips between each label and its list
 constexpr int kListLeft = 2280;      // lists inside their frames
+// The frames hold their lists with 120 twips to spare on the right; the second
+// column of frames starts 345 twips right of the first.
+constexpr double kFrameWidth = kListLeft + kOptionListWidth + 120;
+constexpr double kLeftColumn = 240, kRightColumn = kLeftColumn + kFrameWidth + 345;
 constexpr int kListHeight = 345;
 constexpr double kRowTop[] = {240, 600, 960, 1320, 1680, 2040};
 constexpr int kMessageBoxes = 32;    // Text1(0) to Text1(31); the first 8 hold the message
@@ -56,20 +60,23 @@ std::vector<ControlSpec> MakeControls()
     std::vector<ControlSpec> c;
     int tab = 0;
     // Frames first: the controls inside them name them as their container.
-    const TwipsRect frameRects[] = {{240, 5520, 4935, 1815}, {5520, 1320, 4935, 1095}, {240, 120, 4935, 1455},
-                                    {5520, 120, 4935, 1095}, {240, 1680, 4935, 1815}, {240, 3600, 4935, 1815},
-                                    {5520, 2520, 4935, 2535}};
+    const TwipsRect frameRects[] = {
+        {kLeftColumn, 5520, kFrameWidth, 1815},  {kRightColumn, 1320, kFrameWidth, 1095},
+        {kLeftColumn, 120, kFrameWidth, 1455},   {kRightColumn, 120, kFrameWidth, 1095},
+        {kLeftColumn, 1680, kFrameWidth, 1815},  {kLeftColumn, 3600, kFrameWidth, 1815},
+        {kRightColumn, 2520, kFrameWidth, 2535}};
     for (int k = 0; k < 7; ++k)
         c.push_back({.kind = Ctl::Frame, .name = "Frame3", .index = k, .rect = frameRects[k], .langId = 5400 + k});
-    c.push_back({.kind = Ctl::Frame, .name = "Frame1", .rect = {5520, 5400, 4935, 1935}});
-    c.push_back({.kind = Ctl::Frame, .name = "Frame2", .rect = {5520, 5400, 4935, 1455}, .langId = 5251,
+    c.push_back({.kind = Ctl::Frame, .name = "Frame1", .rect = {kRightColumn, 5400, kFrameWidth, 1935}});
+    c.push_back({.kind = Ctl::Frame, .name = "Frame2", .rect = {kRightColumn, 5400, kFrameWidth, 1455}, .langId = 5251,
                  .flags = ctl::Hidden});
 
     const auto addList = [&](const ListPlace& p, int tabIndex, unsigned flags) {
         const double top = p.frame[0] ? kRowTop[p.row] : 7920;
         const bool sub = p.index == 18;
         c.push_back({.kind = Ctl::List, .name = "Combo1", .index = p.index,
-                     .rect = {sub ? 3600.0 : kListLeft, top, sub ? kDisplaySubWidth : kOptionListWidth, kListHeight},
+                     .rect = {sub ? kListLeft + kOptionListWidth - kDisplaySubWidth : kListLeft, top,
+                              sub ? kDisplaySubWidth : kOptionListWidth, kListHeight},
                      .tabIndex = tabIndex, .container = p.frame, .flags = flags});
         const bool labelHidden = p.index == 18 || p.index == 28;
         c.push_back({.kind = Ctl::Label, .name = "Label1", .index = p.index, .rect = {0, top + 45, 0, 0},
@@ -83,7 +90,7 @@ std::vector<ControlSpec> MakeControls()
                          .container = "Frame3(4)", .flags = ctl::NaturalSize});
             for (int k = 0; k < kMessageBoxCount; ++k)
                 c.push_back({.kind = Ctl::TextBox, .name = "Text1", .index = k,
-                             .rect = {kListLeft + 310.0 * k, kRowTop[0], 255, 330}, .tabIndex = tab++,
+                             .rect = {kListLeft + 310.0 * k, kRowTop[0], 285, 330}, .tabIndex = tab++,
                              .container = "Frame3(4)", .flags = ctl::Centred | ctl::SelectAll, .maxLength = 1});
         }
         addList(p, tab++, p.index == 18 ? ctl::Hidden : 0u);
@@ -91,9 +98,9 @@ std::vector<ControlSpec> MakeControls()
     for (const auto& [index, top] : kVisibleChecks)
         c.push_back({.kind = Ctl::Check, .name = "Check1", .index = index, .rect = {120, top, 4695, 255},
                      .langId = 5200 + index, .tabIndex = tab++, .container = "Frame1"});
-    c.push_back({.kind = Ctl::Button, .name = "CommandOK", .rect = {3960, 7560, 1335, 375}, .langId = 101,
-                 .tabIndex = tab++});
-    c.push_back({.kind = Ctl::Button, .name = "CommandCancel", .rect = {5520, 7560, 1335, 375}, .langId = 102,
+    c.push_back({.kind = Ctl::Button, .name = "CommandOK", .rect = {kRightColumn - 1560, 7560, 1335, 375},
+                 .langId = 101, .tabIndex = tab++});
+    c.push_back({.kind = Ctl::Button, .name = "CommandCancel", .rect = {kRightColumn, 7560, 1335, 375}, .langId = 102,
                  .tabIndex = tab++});
 
     // Controls that are never shown: the group lists, the spare list, the other
@@ -126,7 +133,7 @@ const std::vector<ControlSpec>& Controls()
     return controls;
 }
 
-const FormSpec kForm{.name = "FrmOption", .client = {0, 0, 10635, 8400}, .langId = 1701};
+const FormSpec kForm{.name = "FrmOption", .client = {0, 0, kRightColumn + kFrameWidth + 180, 8400}, .langId = 1701};
 
 std::string Latin1Text(const QLineEdit* box)
 {

@@ -13,7 +13,7 @@ namespace zt {
 namespace {
 
 constexpr Long kIdOff = 1755;
-constexpr std::array<long, kFiveToneCols> kColWidths = {400, 1200, 4300, 1600, 1800, 1050};
+constexpr std::array<long, kFiveToneCols> kColWidths = {400, 1200, 4300, 1695, 1800, 1050};
 constexpr long kHeaderHeight = 500;
 
 // The default tone length of the standard a list shows, as list text ("70").

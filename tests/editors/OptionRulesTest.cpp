@@ -157,12 +157,12 @@ TEST_P(OptionRules, ValuesNoItemShows)
 TEST(OptionRelations, DisplayModeAndFmRadio)
 {
     const DisplayModeLayout one = DisplayModeRelation(1);
-    EXPECT_EQ(one.displayModeWidth, 1270);
+    EXPECT_EQ(one.displayModeWidth, 1420);
     EXPECT_TRUE(one.subShown);
     EXPECT_FALSE(one.vfoMrEnabled);
     for (int item : {-1, 0, 2}) {
         const DisplayModeLayout other = DisplayModeRelation(item);
-        EXPECT_EQ(other.displayModeWidth, 2535) << item;
+        EXPECT_EQ(other.displayModeWidth, 3000) << item;
         EXPECT_FALSE(other.subShown) << item;
         EXPECT_TRUE(other.vfoMrEnabled) << item;
     }

@@ -1,6 +1,7 @@
 // The print choice dialog through its buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -175,6 +176,25 @@ TEST_P(PrintDialog, FailedJobShowsTheMessageAndKeepsTheDialog)
     EXPECT_TRUE(env.printer.documents.empty());
     EXPECT_EQ(Messages(), std::vector<std::string>{"Printing failed. Nothing has been printed."});
     EXPECT_TRUE(Box(form, 7)->isChecked());
+}
+
+// The focus starts on the first control of the focus order, and Tab follows the
+// order from there round to it again; the hidden boxes are skipped.
+TEST_P(PrintDialog, OpensOnSetAndTabFollowsTheFocusOrder)
+{
+    FrmPrintList form(env.ctx);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    std::vector<std::string> order;
+    for (QWidget* at = QApplication::focusWidget(); at && order.size() < 20; at = QApplication::focusWidget()) {
+        if (!order.empty() && at->objectName().toStdString() == order.front()) break;
+        order.push_back(at->objectName().toStdString());
+        QTest::keyClick(at, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"CommandSet", "Command2", "Command1", "CommandClrAll", "CommandSelAll",
+                                               "Check1(4)", "Check1(3)", "Check1(0)", "Check1(5)", "Check1(6)",
+                                               "Check1(7)", "Check1(8)", "Check1(9)"}));
 }
 
 TEST_P(PrintDialog, EscapeDoesNothingAndCancelOrCloseUnloads)

@@ -82,7 +82,7 @@ TEST_P(FrmOptionTest, LoadedHiddenShowsValuesNoItemHoldsAndOkKeepsThem)
     // Display mode 1: the sub-option beside the narrowed list, VFO/memory disabled.
     EXPECT_FALSE(List(f, 18)->isHidden());
     EXPECT_EQ(List(f, 18)->Text(), "(Name)");
-    EXPECT_EQ(List(f, 0)->width(), TwipsToPixels(1270));
+    EXPECT_EQ(List(f, 0)->width(), TwipsToPixels(1420));
     EXPECT_FALSE(List(f, 21)->isEnabled());
     for (int i : {20, 25, 26}) EXPECT_FALSE(List(f, i)->isEnabled()) << i;
     EXPECT_FALSE(Check(f, 3)->isChecked());
@@ -124,7 +124,7 @@ TEST_P(FrmOptionTest, RelationsOfOtherStoredValues)
         FrmOption f(env.ctx);
         EXPECT_EQ(List(f, 18)->isHidden(), !c.subShown);
         EXPECT_EQ(List(f, 18)->ListIndex(), c.subShown ? 1 : 0);
-        EXPECT_EQ(List(f, 0)->width(), TwipsToPixels(c.subShown ? 1270 : 2535));
+        EXPECT_EQ(List(f, 0)->width(), TwipsToPixels(c.subShown ? 1420 : 3000));
         EXPECT_EQ(List(f, 21)->isEnabled(), !c.subShown);
         for (int i : {20, 25, 26}) EXPECT_EQ(List(f, i)->isEnabled(), c.fmEnabled) << i;
         for (int i = 0; i < 8; ++i) EXPECT_EQ(Box(f, i)->text().toStdString(), c.boxes[i]) << i;
@@ -190,7 +190,7 @@ TEST_P(FrmOptionTest, ChoicesAreStoredAtOnceAndOkCopiesThemBack)
     EXPECT_EQ(edit.DisplayMode, 2);
     EXPECT_EQ(edit.DisplayModeSub, 0);
     EXPECT_TRUE(List(f, 18)->isHidden());
-    EXPECT_EQ(List(f, 0)->width(), TwipsToPixels(2535));
+    EXPECT_EQ(List(f, 0)->width(), TwipsToPixels(3000));
     EXPECT_TRUE(List(f, 21)->isEnabled());
 
     // FM radio off disables its lists at once; their fields keep their values.

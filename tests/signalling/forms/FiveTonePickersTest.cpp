@@ -82,7 +82,7 @@ TEST_F(PickerForm, GridLayout)
     EXPECT_EQ(grid.Cols(), 6);
     EXPECT_EQ(grid.FixedCols(), 2);
     EXPECT_EQ(grid.RowHeight(0), 495); // 500 twips in whole pixels
-    const long widths[] = {405, 1200, 4305, 1605, 1800, 1050};
+    const long widths[] = {405, 1200, 4305, 1695, 1800, 1050};
     for (int col = 0; col < 6; ++col) {
         SCOPED_TRACE(col);
         EXPECT_EQ(grid.ColWidth(col), widths[col]);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "Fakes.h"
 #include "FindControl.h"
@@ -175,6 +177,37 @@ TEST_P(TestDataDialog, EnterMovesOnAndNeverPressesOk)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_EQ(M().TestData, TestValues{});
+}
+
+// Tab and Enter lead from the first box down the left column, then down the right one.
+TEST_P(TestDataDialog, FocusReadsDownEachColumnLeftFirst)
+{
+    FrmTestData form(env.ctx);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    std::vector<QLineEdit*> shown;
+    for (int i = 0; i < 23; ++i)
+        if (!Box(form, i)->isHidden()) shown.push_back(Box(form, i));
+    std::sort(shown.begin(), shown.end(), [](const QLineEdit* a, const QLineEdit* b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    ASSERT_EQ(shown.size(), 15u);
+    ASSERT_NE(shown.front()->x(), shown.back()->x()); // two columns
+    std::vector<std::string> downColumns;
+    for (const QLineEdit* box : shown) downColumns.push_back(box->objectName().toStdString());
+
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
+        Box(form, 0)->setFocus();
+        std::vector<std::string> reached;
+        for (auto* at = qobject_cast<QLineEdit*>(QApplication::focusWidget()); at && reached.size() < shown.size();
+             at = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            reached.push_back(at->objectName().toStdString());
+            QTest::keyClick(at, key);
+        }
+        EXPECT_EQ(reached, downColumns);
+    }
 }
 
 TEST_P(TestDataDialog, CaptionsInBothLanguagesAndLayout)
