@@ -178,7 +178,9 @@ TEST_P(TextsFit, EveryTextOfEveryWindow)
     m.RadioData().Options.PowerOnPassWordOn = 1; // the key pictures open the key picker
     for (int i = 0; i < kTestBoxCount; ++i) m.TestData[i] = 1023;
     FmPreset& preset = m.FmList()[0];
-    preset = {.Index = 1, .Used = 1, .Flag = 1};
+    preset.Index = 1;
+    preset.Used = 1;
+    preset.Flag = 1;
     preset.Freq.Set("01080000");
 
     auto w = f.Open();
