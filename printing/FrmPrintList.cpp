@@ -51,8 +51,6 @@ FrmPrintList::FrmPrintList(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     connect(CommandSet, &QPushButton::clicked, this, [this] { CommandSet_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    // The dialog opens on the first control of its focus order.
-    CommandSet->setFocus();
 
     Form_Load();
 }

@@ -149,6 +149,11 @@ FormControls BuildForm(QDialog& form, const FormSpec& design, std::span<const Co
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+    // The form opens on the first control of its focus order that can take the focus.
+    const auto first = std::find_if(focusOrder.begin(), focusOrder.end(), [](const auto& entry) {
+        return entry.second->isEnabled() && !entry.second->isHidden();
+    });
+    if (first != focusOrder.end()) first->second->setFocus();
     return built;
 }
 

@@ -118,6 +118,15 @@ TEST(FormBuilder, FocusFollowsTheTabIndexesAndEnterMovesOn)
     EXPECT_FALSE(accepted);
 }
 
+TEST(FormBuilder, TheFormOpensOnTheFirstControlOfItsFocusOrder)
+{
+    // Combo1(2) comes first in the table; Check1, first in the focus order, is disabled.
+    BuiltDialog d;
+    d.form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.form));
+    EXPECT_EQ(d.form.focusWidget(), d.controls.Get<QLineEdit>("Text1", 0));
+}
+
 TEST(FormBuilder, TypingLimitHoldsForTypingOnly)
 {
     BuiltDialog d;
