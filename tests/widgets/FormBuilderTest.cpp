@@ -120,11 +120,18 @@ TEST(FormBuilder, FocusFollowsTheTabIndexesAndEnterMovesOn)
 
 TEST(FormBuilder, TheFormOpensOnTheFirstControlOfItsFocusOrder)
 {
-    // Combo1(2) comes first in the table; Check1, first in the focus order, is disabled.
-    BuiltDialog d;
-    d.form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d.form));
-    EXPECT_EQ(d.form.focusWidget(), d.controls.Get<QLineEdit>("Text1", 0));
+    // The table lists the controls in another order than the focus order.
+    const ControlSpec controls[] = {
+        {.kind = Ctl::Check, .name = "Check1", .index = 0, .rect = {0, 0, 1500, 255}, .tabIndex = 3},
+        {.kind = Ctl::Check, .name = "Check1", .index = 1, .rect = {0, 300, 1500, 255}, .tabIndex = 4},
+        {.kind = Ctl::Button, .name = "Command1", .rect = {0, 600, 1095, 375}, .tabIndex = 1, .flags = ctl::Disabled},
+        {.kind = Ctl::Button, .name = "Command2", .rect = {0, 1000, 1095, 375}, .tabIndex = 2},
+    };
+    QDialog form;
+    const FormControls c = BuildForm(form, {.name = "FrmTest", .client = {0, 0, 3000, 1500}}, controls);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.focusWidget(), c.Get<QPushButton>("Command2")); // Command1 cannot take the focus
 }
 
 TEST(FormBuilder, TypingLimitHoldsForTypingOnly)
