@@ -137,7 +137,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != box_ || passing_) return false;
-        if (event->type() == QEvent::ContextMenu) return OnContextMenu(*static_cast<QContextMenuEvent*>(event));
+        if (event->type() == QEvent::ContextMenu)
+            return !Pastes() && OnContextMenu(*static_cast<QContextMenuEvent*>(event));
         if (!filter_) return false;
         if (event->type() == QEvent::KeyPress) return OnKey(*static_cast<QKeyEvent*>(event));
         if (options_.allowPaste) return false;
@@ -222,8 +223,7 @@ private:
         passing_ = false;
     }
 
-    // The box's own menu, with Paste only where the box takes pasted text; its Redo
-    // counts as the user's typing.
+    // The box's own menu without Paste; its Redo counts as the user's typing.
     bool OnContextMenu(const QContextMenuEvent& e)
     {
         if (box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
@@ -237,7 +237,7 @@ private:
             }
             return nullptr;
         };
-        if (QAction* paste = item("&Paste"); paste && !Pastes()) paste->setEnabled(false);
+        if (QAction* paste = item("&Paste")) paste->setEnabled(false);
         if (QAction* redo = item("&Redo")) {
             disconnect(redo, &QAction::triggered, nullptr, nullptr);
             connect(redo, &QAction::triggered, this, [this] {
