@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "FindControl.h"
+#include "FocusWalk.h"
 #include "FrmPrintList.h"
 #include "LangText.h"
 #include "PrintFixture.h"
@@ -186,13 +187,7 @@ TEST_P(PrintDialog, OpensOnSetAndTabFollowsTheFocusOrder)
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    std::vector<std::string> order;
-    for (QWidget* at = QApplication::focusWidget(); at && order.size() < 20; at = QApplication::focusWidget()) {
-        if (!order.empty() && at->objectName().toStdString() == order.front()) break;
-        order.push_back(at->objectName().toStdString());
-        QTest::keyClick(at, Qt::Key_Tab);
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"CommandSet", "Command2", "Command1", "CommandClrAll", "CommandSelAll",
+    EXPECT_EQ(FocusWalk(Qt::Key_Tab, 20), (std::vector<std::string>{"CommandSet", "Command2", "Command1", "CommandClrAll", "CommandSelAll",
                                                "Check1(4)", "Check1(3)", "Check1(0)", "Check1(5)", "Check1(6)",
                                                "Check1(7)", "Check1(8)", "Check1(9)"}));
 }

@@ -10,6 +10,7 @@
 
 #include "Fakes.h"
 #include "FindControl.h"
+#include "FocusWalk.h"
 #include "FrmTestData.h"
 #include "LangText.h"
 #include "Twips.h"
@@ -200,13 +201,7 @@ TEST_P(TestDataDialog, FocusReadsDownEachColumnLeftFirst)
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
         Box(form, 0)->setFocus();
-        std::vector<std::string> reached;
-        for (auto* at = qobject_cast<QLineEdit*>(QApplication::focusWidget()); at && reached.size() < shown.size();
-             at = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            reached.push_back(at->objectName().toStdString());
-            QTest::keyClick(at, key);
-        }
-        EXPECT_EQ(reached, downColumns);
+        EXPECT_EQ(FocusWalk(key, shown.size()), downColumns);
     }
 }
 
